@@ -1,0 +1,13 @@
+# Checks that the ELF file PROGRAM is a BITS-bit program.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${PROGRAM} head LIMIT 5 HEX)
+if(head STREQUAL "7f454c4601")
+  set(bits 32)
+elseif(head STREQUAL "7f454c4602")
+  set(bits 64)
+else()
+  message(FATAL_ERROR "${PROGRAM} is not an ELF program (${head})")
+endif()
+if(NOT bits EQUAL BITS)
+  message(FATAL_ERROR "${PROGRAM} is a ${bits}-bit program, its profile says ${BITS}")
+endif()

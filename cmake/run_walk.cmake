@@ -1,0 +1,52 @@
+# Runs one transcript: feeds IN to PROGRAM and compares standard output with
+# OUT byte for byte, the exit status with STATUS and, when ERR names a file
+# that exists, standard error with it. MASK, when set, is a regular
+# expression whose matches are replaced by "@" in both outputs before they
+# are compared (for values that change from run to run).
+cmake_minimum_required(VERSION 3.25)
+
+foreach(v PROGRAM IN OUT STATUS WORK)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "run_walk: ${v} is not set")
+  endif()
+endforeach()
+
+set(actual_out ${WORK}.stdout)
+set(actual_err ${WORK}.stderr)
+execute_process(COMMAND ${PROGRAM} ${ARGS}
+                INPUT_FILE ${IN}
+                OUTPUT_FILE ${actual_out}
+                ERROR_FILE ${actual_err}
+                RESULT_VARIABLE status)
+
+set(failed "")
+set(expected_out ${OUT})
+if(DEFINED MASK AND NOT MASK STREQUAL "")
+  foreach(f actual_out expected_out)
+    file(READ ${${f}} text)
+    string(REGEX REPLACE "${MASK}" "@" text "${text}")
+    file(WRITE ${WORK}.${f}.masked "${text}")
+    set(${f} ${WORK}.${f}.masked)
+  endforeach()
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_out} ${actual_out}
+                RESULT_VARIABLE differs)
+if(differs)
+  execute_process(COMMAND diff -u ${expected_out} ${actual_out})
+  string(APPEND failed "standard output differs from ${OUT}\n")
+endif()
+if(NOT "${status}" STREQUAL "${STATUS}")
+  string(APPEND failed "exit status ${status}, expected ${STATUS}\n")
+endif()
+if(DEFINED ERR AND EXISTS ${ERR})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERR} ${actual_err}
+                  RESULT_VARIABLE err_differs)
+  if(err_differs)
+    execute_process(COMMAND diff -u ${ERR} ${actual_err})
+    string(APPEND failed "standard error differs from ${ERR}\n")
+  endif()
+endif()
+if(failed)
+  file(READ ${actual_err} err_text)
+  message(FATAL_ERROR "${failed}standard error was:\n${err_text}")
+endif()

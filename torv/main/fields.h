@@ -1,0 +1,28 @@
+// The number fields and conversions of the numeric echo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace torv {
+
+// The code of a number: rounded to the nearest integer, halves away from
+// zero, on the exact value. Infinity, NaN and values that round outside the
+// signed 32-bit range give -2147483648.
+std::int32_t round_code(double value);
+
+// The nearest 4-byte real, an exact tie going to the even neighbour;
+// magnitudes beyond the 4-byte range become infinity of their sign.
+float to_single(double value);
+
+// The 47-column integer field: at least ten digits, "-" before negative
+// values and, when `plus`, "+" before zero and positive ones; right-justified.
+std::string integer_field(std::int32_t value, bool plus);
+
+// The 47-column real field: a blank, the sign, the first 40 significant
+// digits of the exact value (one before the point, ties to even) and the
+// exponent ("E+00" with letter 'E', "D-01" with 'D'; from 100 up the letter
+// is left out: "+100"). Infinity and NaN are right-justified words.
+std::string real_field(double value, char letter);
+
+}  // namespace torv
