@@ -19,7 +19,9 @@ Console::Console(int in_fd, int out_fd, int err_fd)
 Console::Console(std::string input)
     : memory_(true), in_(input.begin(), input.end()), len_(in_.size()) {}
 
-Console::~Console() { flush(); }
+Console::~Console() {
+  flush();
+}
 
 void Console::write(std::string_view text) {
   out_.append(text);

@@ -1,1 +1,339 @@
-// placeholder
+#include "number_read.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "error_stop.h"
+
+namespace torv {
+
+namespace {
+
+using console::Console;
+
+constexpr std::uint32_t kMaxRepeat = 200000000;
+
+// Significant digits kept for the conversion; any further nonzero digit is
+// kept as one sticky digit. More than the 767 that can decide the rounding
+// of an 8-byte real.
+constexpr int kKeptDigits = 800;
+
+// Bound for decimal exponents and exponent digits, far beyond any exponent
+// that still matters and far below overflow of int64.
+constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
+
+// Bytes of an unreadable item quoted in the message.
+constexpr std::size_t kShownBytes = 40;
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+bool is_separator(int c) {
+  return c == ',' || c == '/' || c == ';';
+}
+bool ends_item(int c) {
+  return is_blank(c) || is_separator(c) || c == '\n' || c == Console::kEnd;
+}
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool is_sign(int c) {
+  return c == '+' || c == '-';
+}
+bool is_exponent_letter(int c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
+}
+int lower(int c) {
+  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+std::int64_t clamp_exponent(std::int64_t e) {
+  return e > kExponentBound ? kExponentBound : e < -kExponentBound ? -kExponentBound : e;
+}
+
+// Appends a byte of an item to a message, escaped where it is not printable.
+void append_shown(std::string& out, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (c == '"' || c == '\\') {
+    out += '\\';
+    out += static_cast<char>(c);
+  } else if (c >= 0x20 && c < 0x7f) {
+    out += static_cast<char>(c);
+  } else {
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xf];
+  }
+}
+
+// The item being read: its bytes come from the console through take(), and
+// the item keeps only their count and the first few for the message.
+class Item {
+ public:
+  Item(Console& con, const char* wanted) : con_(con), wanted_(wanted) {}
+
+  int peek() { return con_.peek(); }
+
+  int take() {
+    int c = con_.get();
+    if (shown_len_ < kShownBytes) shown_[shown_len_++] = static_cast<char>(c);
+    ++length_;
+    return c;
+  }
+
+  // Passes over blank lines and the blanks before the item. Returns false
+  // for a null item at the start of the line: a comma, slash or semicolon,
+  // also when blank lines of this read came before it. Throws at the end of
+  // the input.
+  bool find() {
+    for (;;) {
+      int c = con_.peek();
+      if (c == Console::kEnd) {
+        throw ErrorStop{std::string("TORVMAIN: input ended where ") + wanted_ + " was expected\n"};
+      }
+      if (!is_blank(c) && c != '\n') break;
+      con_.get();
+    }
+    if (!is_separator(con_.peek())) return true;
+    con_.get();
+    return false;
+  }
+
+  // Drops the rest of the line, through its line end, unread.
+  void drop_line() {
+    for (int c = con_.get(); c != '\n' && c != Console::kEnd; c = con_.get()) {
+    }
+  }
+
+  // Takes the rest of the item and stops with a message that quotes it.
+  [[noreturn]] void fail(const char* reason = nullptr) {
+    while (!ends_item(con_.peek())) take();
+    std::string message = "TORVMAIN: cannot read \"";
+    for (std::size_t i = 0; i < shown_len_; ++i) {
+      append_shown(message, static_cast<unsigned char>(shown_[i]));
+    }
+    message += '"';
+    if (length_ > shown_len_) message += "... (" + std::to_string(length_) + " bytes)";
+    message += " as ";
+    message += wanted_;
+    if (reason != nullptr) {
+      message += ": ";
+      message += reason;
+    }
+    message += '\n';
+    throw ErrorStop{std::move(message)};
+  }
+
+  // Takes a word in any case; stops at the first byte that differs.
+  void expect_word(const char* word) {
+    for (; *word != '\0'; ++word) {
+      if (lower(peek()) != *word) fail();
+      take();
+    }
+  }
+
+ private:
+  Console& con_;
+  const char* wanted_;
+  char shown_[kShownBytes];
+  std::size_t shown_len_ = 0;
+  std::uint64_t length_ = 0;
+};
+
+// A count of digits that stops growing once it passes `limit`.
+class Count {
+ public:
+  explicit Count(std::uint64_t limit) : limit_(limit) {}
+  void add(int digit) {
+    if (value_ <= limit_) value_ = value_ * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t limit_;
+  std::uint64_t value_ = 0;
+};
+
+// Takes the '*' after a repeat factor of `count`. Returns false when the
+// factor stands alone, which makes a null item.
+bool take_repeat(Item& item, const Count& count) {
+  item.take();
+  if (count.value() == 0 || count.value() > kMaxRepeat) {
+    item.fail("the repeat factor must be 1 to 200000000");
+  }
+  return !ends_item(item.peek());
+}
+
+// The digits of a decimal number in canonical form: value = 0.d1d2... times
+// ten to the power point_, with d1 nonzero.
+class Decimal {
+ public:
+  void add_digit(int c, bool fraction) {
+    if (count_ == 0 && c == '0') {
+      if (fraction) point_ = clamp_exponent(point_ - 1);
+      return;
+    }
+    if (count_ < kKeptDigits) {
+      digits_[count_++] = static_cast<char>(c);
+    } else if (c != '0') {
+      sticky_ = true;
+    }
+    if (!fraction) point_ = clamp_exponent(point_ + 1);
+  }
+
+  // The nearest 8-byte real to the value times ten to the power `exponent`.
+  double value(bool negative, std::int64_t exponent) const {
+    double magnitude = 0.0;
+    std::int64_t point = clamp_exponent(point_ + exponent);
+    if (count_ == 0) {
+      magnitude = 0.0;
+    } else if (point > 310) {
+      magnitude = std::numeric_limits<double>::infinity();
+    } else if (point < -330) {
+      magnitude = 0.0;
+    } else {
+      char text[kKeptDigits + 16];
+      int n = count_;
+      std::copy(digits_, digits_ + n, text);
+      if (sticky_) text[n++] = '1';
+      text[n++] = 'e';
+      char* end = std::to_chars(text + n, text + sizeof text, point - n).ptr;
+      std::from_chars_result r = std::from_chars(text, end, magnitude);
+      if (r.ec == std::errc::result_out_of_range) {
+        magnitude = point > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+      }
+    }
+    return negative ? -magnitude : magnitude;
+  }
+
+ private:
+  char digits_[kKeptDigits];
+  int count_ = 0;
+  bool sticky_ = false;
+  std::int64_t point_ = 0;
+};
+
+// The exponent after the mantissa: a letter and an optional sign, or a sign
+// alone, then one or more digits up to the end of the item.
+std::int64_t read_exponent(Item& item) {
+  if (is_exponent_letter(item.peek())) item.take();
+  bool negative = false;
+  if (is_sign(item.peek())) negative = item.take() == '-';
+  if (!is_digit(item.peek())) item.fail();
+  Count digits(kExponentBound);
+  while (is_digit(item.peek())) digits.add(item.take());
+  if (!ends_item(item.peek())) item.fail();
+  std::int64_t e = clamp_exponent(static_cast<std::int64_t>(digits.value()));
+  return negative ? -e : e;
+}
+
+// "inf" or "infinity", or "nan" with an optional "(text)", in any case.
+double read_word(Item& item, bool negative) {
+  if (lower(item.peek()) == 'i') {
+    item.expect_word("inf");
+    if (!ends_item(item.peek())) {
+      item.expect_word("inity");
+      if (!ends_item(item.peek())) item.fail();
+    }
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+  }
+  item.expect_word("nan");
+  if (item.peek() == '(') {
+    item.take();
+    for (int c = item.peek(); c != ')'; c = item.peek()) {
+      if (ends_item(c) || c < 0x21 || c > 0x7e) item.fail();
+      item.take();
+    }
+    item.take();
+  }
+  if (!ends_item(item.peek())) item.fail();
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::optional<double> read_number_item(Item& item) {
+  bool repeat_allowed = true;
+  for (;;) {
+    bool negative = false;
+    if (is_sign(item.peek())) {
+      negative = item.take() == '-';
+      repeat_allowed = false;
+    }
+    int c = lower(item.peek());
+    if (c == 'i' || c == 'n') return read_word(item, negative);
+
+    Decimal decimal;
+    Count repeat(kMaxRepeat);
+    bool point = false;
+    bool any_digit = false;
+    for (c = item.peek(); is_digit(c) || (c == '.' && !point); c = item.peek()) {
+      item.take();
+      if (c == '.') {
+        point = true;
+        continue;
+      }
+      any_digit = true;
+      decimal.add_digit(c, point);
+      repeat.add(c);
+    }
+    if (!any_digit) item.fail();
+    if (c == '*' && repeat_allowed && !point) {
+      if (!take_repeat(item, repeat)) return std::nullopt;
+      repeat_allowed = false;
+      continue;
+    }
+    if (ends_item(c)) return decimal.value(negative, 0);
+    if (!is_exponent_letter(c) && !is_sign(c)) item.fail();
+    return decimal.value(negative, read_exponent(item));
+  }
+}
+
+std::optional<std::int32_t> read_pause_item(Item& item) {
+  bool repeat_allowed = true;
+  for (;;) {
+    bool negative = false;
+    if (is_sign(item.peek())) {
+      negative = item.take() == '-';
+      repeat_allowed = false;
+    }
+    if (!is_digit(item.peek())) item.fail();
+    Count magnitude(std::uint64_t{1} << 31);
+    while (is_digit(item.peek())) magnitude.add(item.take());
+    if (item.peek() == '*' && repeat_allowed) {
+      if (!take_repeat(item, magnitude)) return std::nullopt;
+      repeat_allowed = false;
+      continue;
+    }
+    if (!ends_item(item.peek())) item.fail();
+    std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    if (magnitude.value() > limit) item.fail("it lies outside -2147483648 to 2147483647");
+    std::int64_t value = static_cast<std::int64_t>(magnitude.value());
+    return static_cast<std::int32_t>(negative ? -value : value);
+  }
+}
+
+}  // namespace
+
+std::optional<double> read_number(Console& con) {
+  Item item(con, "a number");
+  std::optional<double> number;
+  if (item.find()) number = read_number_item(item);
+  item.drop_line();
+  return number;
+}
+
+std::optional<std::int32_t> read_pause(Console& con) {
+  Item item(con, "an integer");
+  std::optional<std::int32_t> value;
+  if (item.find()) value = read_pause_item(item);
+  item.drop_line();
+  return value;
+}
+
+}  // namespace torv

@@ -1,1 +1,123 @@
-int main() { return 0; }
+// Runs one of the routines that no menu of TORVMAIN reaches:
+//
+//   torv-routines IS4    [IVALU2 IVALU3 IVALU4 IDATA1 IDATA2 IDATA3 IDATA4]
+//   torv-routines I04ST4 [I04VA2 I04VA3 I04VA4 I04DA1 I04DA2 I04DA3 I04DA4]
+//   torv-routines THRFUN [THRNUM ... TMMPTR [THRNAM THRDAT NAMSTR DATSTR]]
+//
+// Arguments left out take the defaults below. An integer argument "@k" passes
+// the same variable as argument k (an earlier one), to show what the routine
+// does when one variable stands in two places.
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+#include "routines.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: torv-routines IS4|I04ST4 [7 integers]\n"
+    "       torv-routines THRFUN [13 integers [4 texts]]\n"
+    "an integer argument @k passes the same variable as argument k (k earlier)\n";
+
+struct Failure {
+  std::string message;
+};
+
+// The integer variables of a call; slot[i] is the variable that argument i
+// names (its own, or an earlier one's for "@k").
+struct Variables {
+  std::vector<std::int32_t> storage;
+  std::vector<std::size_t> slot;
+  std::int32_t& operator[](std::size_t i) { return storage[slot[i]]; }
+};
+
+Variables integers(const std::vector<std::string_view>& args, std::vector<std::int32_t> defaults) {
+  Variables v{defaults, {}};
+  for (std::size_t i = 0; i < defaults.size(); ++i) v.slot.push_back(i);
+  for (std::size_t i = 0; i < args.size() && i < defaults.size(); ++i) {
+    std::string_view a = args[i];
+    if (a.size() > 1 && a[0] == '@') {
+      std::size_t k = 0;
+      auto [end, ec] = std::from_chars(a.data() + 1, a.data() + a.size(), k);
+      if (ec != std::errc() || end != a.data() + a.size() || k < 1 || k > i) {
+        throw Failure{"bad alias '" + std::string(a) + "': @k must name an earlier argument"};
+      }
+      v.slot[i] = v.slot[k - 1];
+      continue;
+    }
+    std::int32_t value = 0;
+    auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), value);
+    if (ec != std::errc() || end != a.data() + a.size()) {
+      throw Failure{"bad integer '" + std::string(a) + "'"};
+    }
+    v.storage[i] = value;
+  }
+  return v;
+}
+
+torv::Text1024 text(std::string_view s) {
+  torv::Text1024 t;
+  t.fill(' ');
+  std::memcpy(t.data(), s.data(), std::min(s.size(), t.size()));
+  return t;
+}
+
+void show(console::Console& con, std::string_view name, std::int32_t value) {
+  con.write(" " + std::string(name) + " = " + std::to_string(value) + "\n");
+}
+
+void value_copy(console::Console& con, std::string_view routine,
+                const std::vector<std::string_view>& args) {
+  if (args.size() > 7) throw Failure{"too many arguments"};
+  const bool is4 = routine == "IS4";
+  const char* names[7];
+  const char* is4_names[] = {"IVALU2", "IVALU3", "IVALU4", "IDATA1", "IDATA2", "IDATA3", "IDATA4"};
+  const char* st4_names[] = {"I04VA2", "I04VA3", "I04VA4", "I04DA1", "I04DA2", "I04DA3", "I04DA4"};
+  std::memcpy(names, is4 ? is4_names : st4_names, sizeof names);
+  Variables v = integers(args, {0, 0, 0, 11, 22, 33, 44});
+  for (std::size_t i = 0; i < 7; ++i) show(con, names[i], v[i]);
+  const std::int32_t result = is4 ? torv::IS4(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                                  : torv::I04ST4(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+  con.write(" " + std::string(routine) + " returned " + std::to_string(result) + "\n");
+  for (std::size_t i = 0; i < 7; ++i) show(con, names[i], v[i]);
+}
+
+void thread_entry(console::Console& con, const std::vector<std::string_view>& args) {
+  if (args.size() > 17) throw Failure{"too many arguments"};
+  std::vector<std::string_view> numbers(args.begin(),
+                                        args.begin() + std::min<std::size_t>(13, args.size()));
+  Variables v = integers(numbers, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  torv::Text1024 texts[4] = {text(""), text(""), text(""), text("")};
+  for (std::size_t i = 13; i < args.size(); ++i) texts[i - 13] = text(args[i]);
+  const std::int32_t result =
+      torv::THRFUN(con, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                   v[12], texts[0], texts[1], texts[2], texts[3]);
+  show(con, "THRFUN returned", result);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  console::Console con(0, 1, 2);
+  std::vector<std::string_view> args(argv + std::min(argc, 2), argv + argc);
+  std::string_view routine = argc > 1 ? argv[1] : "";
+  try {
+    if (routine == "IS4" || routine == "I04ST4") {
+      value_copy(con, routine, args);
+    } else if (routine == "THRFUN") {
+      thread_entry(con, args);
+    } else {
+      throw Failure{routine.empty() ? "no routine named"
+                                    : "unknown routine '" + std::string(routine) + "'"};
+    }
+  } catch (const Failure& failure) {
+    con.error("torv-routines: " + failure.message + "\n" + std::string(kUsage));
+    return 2;
+  }
+  return 0;
+}
