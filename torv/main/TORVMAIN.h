@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,11 @@ class Torv {
   std::int32_t module_function(int n);
   void module_level4_menu(int n, int m, WorkingValues& values);
   void k1m99a_level4_menu(int m, WorkingValues& values);
+  // The loop of every level-4 menu: leaf choices print their header line,
+  // codes 10 to 12 of a settings menu set the language, 99 returns.
+  void level4_loop(const std::string& menu_code, bool settings, EchoVariant echo,
+                   WorkingValues& values,
+                   const std::function<ScreenDescription(Language)>& describe);
 
   // The screen of a menu in the language in force, composed once.
   template <class Describe>

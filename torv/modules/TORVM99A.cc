@@ -45,26 +45,14 @@ std::int32_t Torv::K1M99A(std::int32_t&, std::int32_t&) {
 void Torv::k1m99a_level4_menu(int m, WorkingValues& values) {
   const std::string menu_code = "K1.09.09.0" + digit(m) + ".MN";
   const bool settings = m == 0;
-  for (;;) {
-    const std::string& text = screen(menu_code, [&](Language) {
-      ScreenDescription s{Frame::kSmall, kUnit, 4,
-                          menu_rows(menu_code, m * 10000 + 100, m * 10000, 1000, settings, 10)};
-      if (settings) {
-        for (int code = 0; code <= 9; ++code) s.rows[code].short_form = true;
-      }
-      return s;
-    });
-    const std::int32_t code = menu_step(con_, text, values, K1MENU.K1MEN4, 4, kEcho);
-
-    if (code >= 0 && code <= 9) {
-      header_line(con_, menu_code.substr(0, 12) + "0" + digit(code) + " ");
-    } else if (settings && code >= 10 && code <= 12) {
-      header_line(con_, menu_code.substr(0, 12) + std::to_string(code) + " ");
-      K1MENU.K1LANG = code - 10;
-    } else if (code == 99) {
-      return;
+  level4_loop(menu_code, settings, kEcho, values, [&](Language) {
+    ScreenDescription s{Frame::kSmall, kUnit, 4,
+                        menu_rows(menu_code, m * 10000 + 100, m * 10000, 1000, settings, 10)};
+    if (settings) {
+      for (int code = 0; code <= 9; ++code) s.rows[code].short_form = true;
     }
-  }
+    return s;
+  });
 }
 
 }  // namespace torv

@@ -46,22 +46,30 @@ void Torv::module_level4_menu(int n, int m, WorkingValues& values) {
   const bool settings = m == 0;
 
   header_line(con_, menu_code + " ");
+  level4_loop(menu_code, settings, {.blank_lines = settings, .plus = m != 9}, values,
+              [&](Language language) {
+                Frame frame = settings ? Frame::kSmallTwoRules : Frame::kSmall;
+                if (m == 8 && language == Language::kEnglish) frame = Frame::kLarge;
+                ScreenDescription s{
+                    frame, unit, 4,
+                    menu_rows(menu_code, m * 10000 + 100, m * 10000, 1000, settings, 10)};
+                if (m == 9) s.rows[9].remark = "K1M99A(DUM1,DUM2)";
+                return s;
+              });
+}
+
+void Torv::level4_loop(const std::string& menu_code, bool settings, EchoVariant echo,
+                       WorkingValues& values,
+                       const std::function<ScreenDescription(Language)>& describe) {
+  const std::string chosen = menu_code.substr(0, 12);  // the code without its MN
   for (;;) {
-    const std::string& text = screen(menu_code, [&](Language language) {
-      Frame frame = settings ? Frame::kSmallTwoRules : Frame::kSmall;
-      if (m == 8 && language == Language::kEnglish) frame = Frame::kLarge;
-      ScreenDescription s{frame, unit, 4,
-                          menu_rows(menu_code, m * 10000 + 100, m * 10000, 1000, settings, 10)};
-      if (m == 9) s.rows[9].remark = "K1M99A(DUM1,DUM2)";
-      return s;
-    });
-    const std::int32_t code =
-        menu_step(con_, text, values, K1MENU.K1MEN4, 4, {.blank_lines = settings, .plus = m != 9});
+    const std::string& text = screen(menu_code, describe);
+    const std::int32_t code = menu_step(con_, text, values, K1MENU.K1MEN4, 4, echo);
 
     if (code >= 0 && code <= 9) {
-      header_line(con_, menu_code.substr(0, 12) + "0" + digit(code) + " ");
+      header_line(con_, chosen + "0" + digit(code) + " ");
     } else if (settings && code >= 10 && code <= 12) {
-      header_line(con_, menu_code.substr(0, 12) + std::to_string(code) + " ");
+      header_line(con_, chosen + std::to_string(code) + " ");
       K1MENU.K1LANG = code - 10;
     } else if (code == 99) {
       return;
