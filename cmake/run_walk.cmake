@@ -1,11 +1,11 @@
-# Runs one transcript: feeds IN to PROGRAM and compares standard output with
-# OUT byte for byte, the exit status with STATUS and, when ERR names a file
+# Runs one transcript: feeds INPUT to PROGRAM and compares standard output with
+# OUTPUT byte for byte, the exit status with STATUS and, when ERR names a file
 # that exists, standard error with it. MASK, when set, is a regular
 # expression whose matches are replaced by "@" in both outputs before they
 # are compared (for values that change from run to run).
 cmake_minimum_required(VERSION 3.25)
 
-foreach(v PROGRAM IN OUT STATUS WORK)
+foreach(v PROGRAM INPUT OUTPUT STATUS WORK)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "run_walk: ${v} is not set")
   endif()
@@ -14,13 +14,13 @@ endforeach()
 set(actual_out ${WORK}.stdout)
 set(actual_err ${WORK}.stderr)
 execute_process(COMMAND ${PROGRAM} ${ARGS}
-                INPUT_FILE ${IN}
+                INPUT_FILE ${INPUT}
                 OUTPUT_FILE ${actual_out}
                 ERROR_FILE ${actual_err}
                 RESULT_VARIABLE status)
 
 set(failed "")
-set(expected_out ${OUT})
+set(expected_out ${OUTPUT})
 if(DEFINED MASK AND NOT MASK STREQUAL "")
   foreach(f actual_out expected_out)
     file(READ ${${f}} text)
@@ -33,7 +33,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_out} ${actu
                 RESULT_VARIABLE differs)
 if(differs)
   execute_process(COMMAND diff -u ${expected_out} ${actual_out})
-  string(APPEND failed "standard output differs from ${OUT}\n")
+  string(APPEND failed "standard output differs from ${OUTPUT}\n")
 endif()
 if(NOT "${status}" STREQUAL "${STATUS}")
   string(APPEND failed "exit status ${status}, expected ${STATUS}\n")
