@@ -11,6 +11,12 @@ foreach(v PROGRAM INPUT OUTPUT STATUS WORK)
   endif()
 endforeach()
 
+set(ARGS "")
+if(DEFINED ARGS_FILE AND EXISTS ${ARGS_FILE})
+  file(STRINGS ${ARGS_FILE} line LIMIT_COUNT 1)
+  separate_arguments(ARGS UNIX_COMMAND "${line}")
+endif()
+
 set(actual_out ${WORK}.stdout)
 set(actual_err ${WORK}.stderr)
 execute_process(COMMAND ${PROGRAM} ${ARGS}
