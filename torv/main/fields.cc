@@ -1,1 +1,90 @@
-// placeholder
+#include "fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
+namespace torv {
+
+namespace {
+
+constexpr std::size_t kFieldWidth = 47;
+
+// The smallest magnitude that rounds to infinity as a 4-byte real: halfway
+// between the largest finite one, 2^128 - 2^104, and 2^128; the tie goes to
+// the even neighbour, infinity.
+constexpr double kSingleOverflow = 0x1p128 - 0x1p103;
+
+}  // namespace
+
+std::int32_t round_code(double value) {
+  constexpr std::int32_t kNoCode = std::numeric_limits<std::int32_t>::min();
+  if (!std::isfinite(value)) return kNoCode;
+  double rounded = std::round(value);
+  if (rounded < -2147483648.0 || rounded > 2147483647.0) return kNoCode;
+  return static_cast<std::int32_t>(rounded);
+}
+
+float to_single(double value) {
+  if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(value) >= kSingleOverflow) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return value > 0 ? kInfinity : -kInfinity;
+  }
+  return static_cast<float>(value);
+}
+
+std::string integer_field(std::int32_t value, bool plus) {
+  std::string field(kFieldWidth, ' ');
+  std::uint32_t magnitude =
+      value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+  std::size_t pos = kFieldWidth;
+  for (int i = 0; i < 10; ++i) {
+    field[--pos] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (value < 0) {
+    field[--pos] = '-';
+  } else if (plus) {
+    field[--pos] = '+';
+  }
+  return field;
+}
+
+std::string real_field(double value, char letter) {
+  std::string field(kFieldWidth, ' ');
+  if (std::isnan(value)) {
+    field.replace(kFieldWidth - 3, 3, "NaN");
+    return field;
+  }
+  char sign = std::signbit(value) ? '-' : '+';
+  if (std::isinf(value)) {
+    field[kFieldWidth - 9] = sign;
+    field.replace(kFieldWidth - 8, 8, "Infinity");
+    return field;
+  }
+
+  // to_chars gives "d.<39 digits>e+XX" or "e-XXX", exact and with ties to even.
+  char text[64];
+  char* end =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 39)
+          .ptr;
+  char* e = static_cast<char*>(std::memchr(text, 'e', static_cast<std::size_t>(end - text)));
+  int exponent = 0;
+  std::from_chars(e + 2, end, exponent);
+
+  char* out = field.data() + 1;
+  *out++ = sign;
+  std::memcpy(out, text, 41);
+  out += 41;
+  if (exponent < 100) *out++ = letter;
+  *out++ = e[1];
+  if (exponent >= 100) *out++ = static_cast<char>('0' + exponent / 100);
+  *out++ = static_cast<char>('0' + exponent / 10 % 10);
+  *out++ = static_cast<char>('0' + exponent % 10);
+  return field;
+}
+
+}  // namespace torv

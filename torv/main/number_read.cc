@@ -189,21 +189,20 @@ class Decimal {
 
   // The nearest 8-byte real to the value times ten to the power `exponent`.
   double value(bool negative, std::int64_t exponent) const {
+    // Beyond these bounds the value is far outside the range of 8-byte
+    // reals, and the exponent stays short for from_chars.
     double magnitude = 0.0;
     std::int64_t point = clamp_exponent(point_ + exponent);
-    if (count_ == 0) {
-      magnitude = 0.0;
-    } else if (point > 310) {
+    if (count_ > 0 && point > 310) {
       magnitude = std::numeric_limits<double>::infinity();
-    } else if (point < -330) {
-      magnitude = 0.0;
-    } else {
+    } else if (count_ > 0 && point >= -330) {
       char text[kKeptDigits + 16];
       int n = count_;
       std::copy(digits_, digits_ + n, text);
       if (sticky_) text[n++] = '1';
+      std::int64_t scale = point - n;
       text[n++] = 'e';
-      char* end = std::to_chars(text + n, text + sizeof text, point - n).ptr;
+      char* end = std::to_chars(text + n, text + sizeof text, scale).ptr;
       std::from_chars_result r = std::from_chars(text, end, magnitude);
       if (r.ec == std::errc::result_out_of_range) {
         magnitude = point > 0 ? std::numeric_limits<double>::infinity() : 0.0;
