@@ -44,8 +44,8 @@ TEST(Screen, FramesHaveTheirLineCounts) {
     bool settings;
     std::size_t lines;
   } cases[] = {
-      {Frame::kLarge, false, 28},         {Frame::kLargeNoLadders, false, 25},
-      {Frame::kSmallTwoRules, true, 25},  {Frame::kSmall, false, 20},
+      {Frame::kLarge, false, 28},        {Frame::kLargeNoLadders, false, 25},
+      {Frame::kSmallTwoRules, true, 25}, {Frame::kSmall, false, 20},
       {Frame::kSmall, true, 24},
   };
   for (const Case& c : cases) {
