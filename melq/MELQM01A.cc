@@ -1,0 +1,12 @@
+// MELQM01A: the module function K1M01A, entry 1 of main's menu K1.00.
+#include "module_menus.h"
+#include "modules.h"
+
+namespace melq {
+
+std::int32_t K1M01A(Melq& program, [[maybe_unused]] std::int32_t DUMMY1,
+                    [[maybe_unused]] std::int32_t DUMMY2) {
+  return module_function(program, Module{.number = 1});
+}
+
+}  // namespace melq

@@ -1,0 +1,15 @@
+// A MELQMAIN deliverable: the program of its build profile.
+#include "MELQMAIN.h"
+#include "PREPARES.h"
+#include "reads.h"
+
+int main() {
+  console::Console con(0, 1, 2);
+  melq::Melq program(con, CMPTYP, COMPVAL);
+  try {
+    return program.run();
+  } catch (const melq::ReadStop& stop) {
+    con.error(stop.message);
+    return melq::kReadStopStatus;
+  }
+}

@@ -1,0 +1,62 @@
+#include "menu_step.h"
+
+namespace melq {
+
+using console::Console;
+
+namespace {
+
+std::string left_justified(std::string_view text, std::size_t width) {
+  std::string field(text);
+  if (field.size() < width) field.append(width - field.size(), ' ');
+  return field;
+}
+
+void echo_line(Console& con, int level, std::int32_t value) {
+  if (level == 4) {
+    con.write("\n K1MEN4 (Inputs) = [ " + field11(value) + std::string(24, ' ') + "]\n\n");
+  } else {
+    con.write("\n K1MEN" + std::to_string(level) + " (Inputs) = " + field11(value) + "\n\n");
+  }
+}
+
+}  // namespace
+
+std::string field11(std::int32_t value) {
+  return left_justified(std::to_string(value), 11);
+}
+
+void header_line(Console& con, std::string_view code) {
+  con.write(" Menu:  ");
+  con.write(code);
+  con.write(" \n");
+}
+
+void menu_step(Console& con, const ScreenSet& screens, std::int32_t K1LANG, Base base,
+               std::int32_t& level_variable) {
+  con.write(screens.pick(K1LANG));
+  level_variable = read_menu_number(con, base);
+  echo_line(con, screens.level(), level_variable);
+}
+
+void action_line(Console& con, std::string_view module, std::string_view code) {
+  con.write(" ");
+  con.write(module);
+  con.write(":  ACTION = [ ");
+  con.write(code);
+  con.write(std::string(21, ' ') + "] \n");
+}
+
+void closing_dialog(Console& con, std::span<char> word_buffer, Base last_read,
+                    std::int32_t& K1MEN4) {
+  con.write("\n\n Hallo Hallo Ende !\n");
+  con.write("\n Text Eingabe = ");
+  const std::size_t length = read_word(con, word_buffer);
+  const std::string_view word(word_buffer.data(), length);
+  con.write("\n Text Ausgabe = [" + left_justified(word, 70) + "]\n");
+  con.write("\n Nun  Beenden = ");
+  const NumberRead last = read_number(con, last_read);
+  if (last.outcome == NumberRead::Outcome::kNumber) K1MEN4 = last.value;
+}
+
+}  // namespace melq

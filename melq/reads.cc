@@ -1,0 +1,188 @@
+#include "reads.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+namespace melq {
+
+namespace {
+
+using console::Console;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Bytes of an unreadable item quoted in a read-stop message.
+constexpr std::size_t kShownItemBytes = 40;
+
+bool is_white_space(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void skip_white_space(Console& con) {
+  while (is_white_space(con.peek())) con.get();
+}
+
+// The value of c as a digit of the radix, or -1.
+int digit_value(int c, int radix) {
+  int d = -1;
+  if (c >= '0' && c <= '9') {
+    d = c - '0';
+  } else if (c >= 'a' && c <= 'f') {
+    d = c - 'a' + 10;
+  } else if (c >= 'A' && c <= 'F') {
+    d = c - 'A' + 10;
+  }
+  return d < radix ? d : -1;
+}
+
+// The magnitude of the digits read so far. It stops growing once it is
+// beyond every value the 32-bit range can hold, so any number of digits can
+// be taken without overflow.
+class Magnitude {
+ public:
+  void add(int digit, int radix) {
+    value_ = value_ * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(digit);
+    if (value_ > kBeyond) value_ = kBeyond;
+  }
+
+  std::int32_t saturated(bool negative) const {
+    if (negative) {
+      if (value_ >= kMinMagnitude) return kMin;
+      return static_cast<std::int32_t>(-static_cast<std::int64_t>(value_));
+    }
+    if (value_ > static_cast<std::uint64_t>(kMax)) return kMax;
+    return static_cast<std::int32_t>(value_);
+  }
+
+ private:
+  static constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 31;
+  static constexpr std::uint64_t kBeyond = kMinMagnitude + 1;
+  std::uint64_t value_ = 0;
+};
+
+NumberRead not_a_number(NumberRead read, std::string_view reason) {
+  read.outcome = NumberRead::Outcome::kNotANumber;
+  read.reason = reason;
+  return read;
+}
+
+// Appends one byte of an item to a message, escaped where it is not
+// printable or would confuse the quotes.
+void append_shown(std::string& message, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (c == '"' || c == '\\') {
+    message += '\\';
+    message += static_cast<char>(c);
+  } else if (c < 0x20 || c >= 0x7f) {
+    message += "\\x";
+    message += kHex[c >> 4];
+    message += kHex[c & 0xf];
+  } else {
+    message += static_cast<char>(c);
+  }
+}
+
+// Takes up to kShownItemBytes of the failed item (what the read took
+// included) and builds the message that quotes them. The rest of a longer
+// item is not read: an endless item must not keep the program reading.
+std::string not_a_number_message(Console& con, const NumberRead& read) {
+  std::string item = read.taken;
+  while (item.size() < kShownItemBytes) {
+    const int c = con.peek();
+    if (c == Console::kEnd || is_white_space(c)) break;
+    item += static_cast<char>(con.get());
+  }
+  const int next = con.peek();
+  const bool longer = next != Console::kEnd && !is_white_space(next);
+
+  std::string message = "MELQMAIN: cannot read \"";
+  for (char c : item) append_shown(message, static_cast<unsigned char>(c));
+  message += '"';
+  if (longer) message += "...";
+  message += " as a number";
+  if (!read.reason.empty()) {
+    message += ": ";
+    message += read.reason;
+  }
+  message += '\n';
+  return message;
+}
+
+}  // namespace
+
+NumberRead read_number(Console& con, Base base) {
+  NumberRead read;
+
+  // White space, across any number of lines.
+  skip_white_space(con);
+  if (con.peek() == Console::kEnd) return read;
+
+  // Optional sign.
+  bool negative = false;
+  if (con.peek() == '+' || con.peek() == '-') {
+    negative = con.peek() == '-';
+    read.taken += static_cast<char>(con.get());
+  }
+
+  // The base: 0x or 0X for hexadecimal, a leading 0 for octal (that 0 is the
+  // number's first digit), else decimal.
+  int radix = 10;
+  bool have_digit = false;
+  if (base == Base::kPrefix && con.peek() == '0') {
+    read.taken += static_cast<char>(con.get());
+    if (con.peek() == 'x' || con.peek() == 'X') {
+      read.taken += static_cast<char>(con.get());
+      radix = 16;
+      if (digit_value(con.peek(), radix) < 0) {
+        return not_a_number(std::move(read), "no hexadecimal digit after 0x");
+      }
+    } else {
+      radix = 8;
+      have_digit = true;
+    }
+  }
+
+  // Digits of the base, up to the first character that is none.
+  Magnitude magnitude;
+  for (int d = digit_value(con.peek(), radix); d >= 0; d = digit_value(con.peek(), radix)) {
+    con.get();
+    magnitude.add(d, radix);
+    have_digit = true;
+  }
+  if (!have_digit) {
+    const std::string_view reason = read.taken.empty() ? "" : "no digit after the sign";
+    return not_a_number(std::move(read), reason);
+  }
+
+  read.outcome = NumberRead::Outcome::kNumber;
+  read.value = magnitude.saturated(negative);
+  read.taken.clear();
+  return read;
+}
+
+std::int32_t read_menu_number(Console& con, Base base) {
+  const NumberRead read = read_number(con, base);
+  if (read.outcome == NumberRead::Outcome::kNumber) return read.value;
+  if (read.outcome == NumberRead::Outcome::kEnd) {
+    throw ReadStop{"MELQMAIN: input ended where a number was expected\n"};
+  }
+  throw ReadStop{not_a_number_message(con, read)};
+}
+
+std::size_t read_word(Console& con, std::span<char> buffer) {
+  assert(!buffer.empty());
+  const std::size_t limit = buffer.size() - 1;  // room for the end mark
+
+  skip_white_space(con);
+  std::size_t length = 0;
+  for (int c = con.peek(); c != Console::kEnd && !is_white_space(c); c = con.peek()) {
+    con.get();
+    if (length < limit) buffer[length++] = static_cast<char>(c);
+  }
+  buffer[length] = '\0';
+  return length;
+}
+
+}  // namespace melq

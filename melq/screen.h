@@ -1,0 +1,86 @@
+// Screens of MELQMAIN: a menu's screen is described by its frame, unit name,
+// level, menu code and rows, and composed from that description once per
+// language.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace melq {
+
+// Width of the rule lines and of the body lines.
+inline constexpr std::size_t kRuleWidth = 148;
+inline constexpr std::size_t kBodyWidth = 72;
+
+enum class Frame {
+  kLarge,  // the ten-line frame of the top menus
+  kSmall,  // one "#" rule
+};
+
+enum class Language { kEnglish, kGerman, kFrench };
+
+// The language test: 2 French, 1 German, any other value English.
+Language language_of(std::int32_t K1LANG);
+
+// One entry row apart from its menu code: the five-digit entry number and the
+// remark (at most 34 characters, possibly empty).
+struct Entry {
+  int number = 0;
+  std::string_view remark;
+};
+
+// The return entry of a top menu, and of every other menu.
+inline constexpr Entry kReturnTop = {90, "MN = MenuNumber"};
+inline constexpr Entry kReturnSub = {10, "MN = MenuNumber"};
+
+// What varies from one menu's screen to another.
+struct ScreenDescription {
+  Frame frame = Frame::kSmall;
+  std::string unit;            // eight characters: MELQMAIN, MEWBMAIN, MELQM03A
+  int level = 1;               // 1 to 4: the prompt names K1MEN<level>
+  std::string code;            // the menu's own code, MN at its level: K1.00.03.MN.mn
+  std::array<Entry, 10> rows;  // codes 00 to 09
+  std::vector<Entry> extra;    // codes 10, 11, 12 of a settings menu, or 10 alone
+  Entry back;                  // the return entry, code 99
+};
+
+// Rows 00 to 09: row 00 is `first`, row c (1 to 9) has the entry number
+// base + c * step and no remark.
+std::array<Entry, 10> numbered_rows(Entry first, int base, int step);
+
+// The text of one screen: opening line end, frame, body and prompt (without
+// a line end after it).
+std::string compose(const ScreenDescription& description, Language language);
+
+// The three screens of one menu, composed once.
+class ScreenSet {
+ public:
+  // A menu whose rows read the same in every language.
+  explicit ScreenSet(const ScreenDescription& all);
+  // A menu whose rows differ by language; the three share frame and level.
+  ScreenSet(const ScreenDescription& english, const ScreenDescription& german,
+            const ScreenDescription& french);
+
+  // The screen that the language test picks for K1LANG.
+  const std::string& pick(std::int32_t K1LANG) const;
+  const std::string& text(Language language) const {
+    return texts_[static_cast<std::size_t>(language)];
+  }
+  int level() const { return level_; }
+
+ private:
+  std::array<std::string, 3> texts_;
+  int level_;
+};
+
+// A code of 0 to 99 in two digits, as it stands in a menu code: 03, 12, 99.
+std::string two_digits(int code);
+
+// The rule pair of menu K1.09: a line end, the "X" rule, the "*" rule and an
+// empty line.
+const std::string& rule_pair();
+
+}  // namespace melq
