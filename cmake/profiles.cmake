@@ -23,11 +23,16 @@ else()
 endif()
 
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
-#              [DEFAULT <deliverable>] [WALK_STATUS <status>])
+#              [DEFAULT <deliverable>] [WALK_STATUS <status>]
+#              [DRIVER <name> DRIVER_MAIN <source>])
 # LIBRARY names a static library of the program's sources; the 32-bit
-# deliverables get a copy of it built with -m32.
+# deliverables get a copy of it built with -m32. DRIVER adds, for every
+# profile, a second executable <name>-<CMPTYP> built like the deliverable.
 function(menu_program program)
-  cmake_parse_arguments(P "" "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS" "" ${ARGN})
+  cmake_parse_arguments(P "" "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS;DRIVER;DRIVER_MAIN" ""
+                        ${ARGN})
+  set_property(GLOBAL PROPERTY MENU_${program}_DRIVER ${P_DRIVER})
+  set_property(GLOBAL PROPERTY MENU_${program}_DRIVER_MAIN ${P_DRIVER_MAIN})
   set_property(GLOBAL PROPERTY MENU_${program}_MAIN ${P_MAIN})
   set_property(GLOBAL PROPERTY MENU_${program}_TEMPLATE ${P_TEMPLATE})
   set_property(GLOBAL PROPERTY MENU_${program}_LIBRARY ${P_LIBRARY})
@@ -63,6 +68,19 @@ function(menu_library_32 target)
   endif()
 endfunction()
 
+# An executable of one profile: `main` with the profile's PREPARES.h, linked
+# with the program's library (its 32-bit copy for a 32-bit profile).
+function(menu_profile_executable name main profile_dir library bits)
+  add_executable(${name} ${main})
+  target_include_directories(${name} PRIVATE ${profile_dir})
+  if(bits EQUAL 32 AND MENU_HAVE_M32)
+    menu_library_32(${library})
+    target_link_libraries(${name} PRIVATE ${library}_32)
+  else()
+    target_link_libraries(${name} PRIVATE ${library})
+  endif()
+endfunction()
+
 # One deliverable from one profile row.
 function(menu_add_deliverable program cmptyp compval bits char)
   get_property(main GLOBAL PROPERTY MENU_${program}_MAIN)
@@ -83,20 +101,14 @@ function(menu_add_deliverable program cmptyp compval bits char)
   set(word_bits ${bits})
   set(profile_dir ${CMAKE_BINARY_DIR}/profiles/${name})
   configure_file(${template} ${profile_dir}/PREPARES.h @ONLY)
-  add_executable(${name} ${main})
-  target_include_directories(${name} PRIVATE ${profile_dir})
-  if(bits EQUAL 32 AND MENU_HAVE_M32)
-    menu_library_32(${library})
-    target_link_libraries(${name} PRIVATE ${library}_32)
-    set(built_bits 32)
-  else()
-    target_link_libraries(${name} PRIVATE ${library})
-    math(EXPR built_bits "${CMAKE_SIZEOF_VOID_P} * 8")
+  menu_profile_executable(${name} ${main} ${profile_dir} ${library} ${bits})
+  get_property(driver GLOBAL PROPERTY MENU_${program}_DRIVER)
+  if(driver)
+    get_property(driver_main GLOBAL PROPERTY MENU_${program}_DRIVER_MAIN)
+    menu_profile_executable(${driver}-${cmptyp} ${driver_main} ${profile_dir} ${library} ${bits})
   endif()
   set_property(GLOBAL APPEND PROPERTY MENU_DELIVERABLES ${name})
   set_property(GLOBAL PROPERTY MENU_${name}_BITS ${bits})
-  set_property(GLOBAL PROPERTY MENU_${name}_BUILT_BITS ${built_bits})
-  set_property(GLOBAL PROPERTY MENU_${name}_PROFILE_DIR ${profile_dir})
 endfunction()
 
 # Reads the profile table and adds every deliverable in it.
