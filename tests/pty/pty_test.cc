@@ -201,6 +201,27 @@ std::string tail(const std::string& screen) {
   return screen.substr(screen.size() - std::min<std::size_t>(screen.size(), 400));
 }
 
+// The stream-format program reads after each menu prompt and each prompt of
+// its closing dialog, none of which ends its line; several items may be typed
+// on one line, and the program waits only when it has taken them all.
+std::size_t stream_format_reads(const std::string& screen) {
+  std::size_t reads = 0;
+  for (std::string_view prompt : {" (00..99) = ", " Text Eingabe = ", " Nun  Beenden = "}) {
+    for (std::size_t at = screen.find(prompt); at != std::string::npos;
+         at = screen.find(prompt, at + 1)) {
+      ++reads;
+    }
+  }
+  return reads;
+}
+
+std::size_t stream_format_items(const std::string& line) {
+  std::istringstream words(line);
+  std::size_t items = 0;
+  for (std::string word; words >> word;) ++items;
+  return items;
+}
+
 struct Walk {
   std::string program;
   std::string base;  // the walk's files without their extension
@@ -236,9 +257,8 @@ void run_walk(const Walk& walk) {
   }
   EXPECT_EQ(terminal.wait_exit(), walk.status);
   EXPECT_EQ(terminal.screen(), read_file(walk.base + ".out"));
-  if (std::ifstream(walk.base + ".err")) {
-    EXPECT_EQ(terminal.errors(), read_file(walk.base + ".err"));
-  }
+  const bool err = static_cast<bool>(std::ifstream(walk.base + ".err"));
+  EXPECT_EQ(terminal.errors(), err ? read_file(walk.base + ".err") : "");
 }
 
 TEST(Pty, RecordFormatPromptsComeBeforeEachRead) {
@@ -248,5 +268,15 @@ TEST(Pty, RecordFormatPromptsComeBeforeEachRead) {
               record_format_items, true, 2});
   }
 }
+
+#ifdef MELQMAIN_PROGRAM
+TEST(Pty, StreamFormatPromptsComeBeforeEachWaitTypeAheadIncluded) {
+  for (const char* name : {"typeahead_module", "module_k1m03a"}) {
+    SCOPED_TRACE(name);
+    run_walk({MELQMAIN_PROGRAM, std::string(WALKS_DIR) + "/melqmain/" + name, stream_format_reads,
+              stream_format_items, false, 0});
+  }
+}
+#endif
 
 }  // namespace
