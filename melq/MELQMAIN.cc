@@ -17,7 +17,30 @@ namespace {
 constexpr std::int32_t kDummy1 = 100111;
 constexpr std::int32_t kDummy2 = 100222;
 
-// The level-1 screen; its row 04 carries a remark of its own per language.
+// Menu K1.00.
+ScreenDescription settings_description() {
+  ScreenDescription d = leaf_description(0);
+  d.rows[0].remark = "ERROR1 = K1M00A( DUMMY1, DUMMY2)";
+  d.rows[1].remark = "ERROR1 = K2M01A( DUMMY1, DUMMY2)";
+  d.rows[2].remark = "ERROR1 = K2M02A( DUMMY1, DUMMY2)";
+  d.extra = settings_rows();
+  return d;
+}
+
+MainScreens build_main_screens() {
+  MainScreens screens{
+      .level1 = ScreenSet(level1_description("ZZZ"), level1_description("XXX"),
+                          level1_description("YYY")),
+      .settings = ScreenSet(settings_description()),
+      .leaf = {},
+      .first_tests = ScreenSet(first_tests_description()),
+  };
+  for (int n = 1; n <= 8; ++n) screens.leaf.emplace_back(leaf_description(n));
+  return screens;
+}
+
+}  // namespace
+
 ScreenDescription level1_description(std::string_view row04_remark) {
   return {.frame = Frame::kLarge,
           .unit = "MELQMAIN",
@@ -37,22 +60,8 @@ ScreenDescription level1_description(std::string_view row04_remark) {
           .back = kReturnTop};
 }
 
-// Menu K1.00.
-ScreenDescription settings_description() {
-  ScreenDescription d{
-      .frame = Frame::kSmall,
-      .unit = "MELQMAIN",
-      .level = 2,
-      .code = "K1.00.MN.mn.mn",
-      .rows = numbered_rows({100, "ERROR1 = K1M00A( DUMMY1, DUMMY2)"}, 0, 1000),
-      .extra = {{30, "K1LANG = 0  (En)"}, {31, "K1LANG = 1  (De)"}, {32, "K1LANG = 2  (Fr)"}},
-      .back = kReturnSub};
-  d.rows[1].remark = "ERROR1 = K2M01A( DUMMY1, DUMMY2)";
-  d.rows[2].remark = "ERROR1 = K2M02A( DUMMY1, DUMMY2)";
-  return d;
-}
-
-// Menus K1.01 to K1.08.
+// Row 00 of menu K1.0n reads "Settings" and has the entry number n0100, row
+// c the number nc000.
 ScreenDescription leaf_description(int n) {
   return {.frame = Frame::kSmall,
           .unit = "MELQMAIN",
@@ -63,7 +72,6 @@ ScreenDescription leaf_description(int n) {
           .back = kReturnSub};
 }
 
-// Menu K1.09 "First Tests".
 ScreenDescription first_tests_description() {
   ScreenDescription d = leaf_description(9);
   d.unit = "MEWBMAIN";
@@ -73,27 +81,13 @@ ScreenDescription first_tests_description() {
   return d;
 }
 
-MainScreens build_main_screens() {
-  MainScreens screens{
-      .level1 = ScreenSet(level1_description("ZZZ"), level1_description("XXX"),
-                          level1_description("YYY")),
-      .settings = ScreenSet(settings_description()),
-      .leaf = {},
-      .first_tests = ScreenSet(first_tests_description()),
-  };
-  for (int n = 1; n <= 8; ++n) screens.leaf.emplace_back(leaf_description(n));
-  return screens;
-}
-
-}  // namespace
-
 const MainScreens& main_screens() {
   static const MainScreens screens = build_main_screens();
   return screens;
 }
 
-Melq::Melq(Console& con, std::int32_t cmptyp, std::int32_t compval)
-    : con_(con), cmptyp_(cmptyp), compval_(compval) {}
+Melq::Melq(Console& con, std::int32_t cmptyp, std::int32_t compval, CharCode char_code)
+    : con_(con), cmptyp_(cmptyp), compval_(compval), char_code_(char_code) {}
 
 void Melq::start_up() {
   header_line(con_, "K1.MN.mn.mn.mn");

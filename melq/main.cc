@@ -5,7 +5,8 @@
 
 int main() {
   console::Console con(0, 1, 2);
-  melq::Melq program(con, CMPTYP, COMPVAL);
+  melq::Melq program(con, CMPTYP, COMPVAL,
+                     CHAR_CODE_SIGNED ? melq::CharCode::kSigned : melq::CharCode::kUnsigned);
   try {
     return program.run();
   } catch (const melq::ReadStop& stop) {

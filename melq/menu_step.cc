@@ -1,16 +1,12 @@
 #include "menu_step.h"
 
+#include "fields.h"
+
 namespace melq {
 
 using console::Console;
 
 namespace {
-
-std::string left_justified(std::string_view text, std::size_t width) {
-  std::string field(text);
-  if (field.size() < width) field.append(width - field.size(), ' ');
-  return field;
-}
 
 void echo_line(Console& con, int level, std::int32_t value) {
   if (level == 4) {

@@ -45,7 +45,7 @@ ScreenDescription settings_description(const Names& names) {
           .level = 4,
           .code = names.path + ".00.MN",
           .rows = numbered_rows({100, "Settings"}, 0, 1000),
-          .extra = {{30, "K1LANG = 0  (En)"}, {31, "K1LANG = 1  (De)"}, {32, "K1LANG = 2  (Fr)"}},
+          .extra = settings_rows(),
           .back = kReturnSub};
 }
 

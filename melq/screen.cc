@@ -113,6 +113,10 @@ Language language_of(std::int32_t K1LANG) {
   return Language::kEnglish;
 }
 
+std::vector<Entry> settings_rows() {
+  return {{30, "K1LANG = 0  (En)"}, {31, "K1LANG = 1  (De)"}, {32, "K1LANG = 2  (Fr)"}};
+}
+
 std::array<Entry, 10> numbered_rows(Entry first, int base, int step) {
   std::array<Entry, 10> rows;
   rows[0] = first;

@@ -47,6 +47,9 @@ struct ScreenDescription {
   Entry back;                  // the return entry, code 99
 };
 
+// The settings rows of codes 10, 11 and 12: the language codes.
+std::vector<Entry> settings_rows();
+
 // Rows 00 to 09: row 00 is `first`, row c (1 to 9) has the entry number
 // base + c * step and no remark.
 std::array<Entry, 10> numbered_rows(Entry first, int base, int step);

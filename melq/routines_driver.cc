@@ -1,0 +1,390 @@
+// The routines driver of one MELQMAIN profile: runs one of the routines that
+// no menu path reaches, with the profile's character code and word size.
+//
+//   melq-routines-<CMPTYP> ROUTINE [ARGUMENT...]
+//
+// It prints the profile, the call with its arguments, what the routine
+// prints, what it returns and what it changed in the caller's variables.
+// K1M99A runs its menus on standard input. See kUsage for the arguments.
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MELQM99A.h"
+#include "MELQMAIN.h"
+#include "PREPARES.h"
+#include "argument_passing.h"
+#include "console.h"
+#include "fields.h"
+#include "reads.h"
+#include "routines.h"
+#include "text_buffer.h"
+
+namespace {
+
+using console::Console;
+
+constexpr melq::CharCode kCharCode =
+    CHAR_CODE_SIGNED ? melq::CharCode::kSigned : melq::CharCode::kUnsigned;
+
+const std::string kName = "melq-routines-" + std::to_string(CMPTYP);
+
+const std::string kUsage =
+    "usage: " + kName +
+    " ROUTINE [ARGUMENT...]\n"
+    "  TST_RN1FUN [F1PNTR F1ARG1 F1ARG2 F1ARG3 [F1ARG4]]   defaults 1 2 3 4 ABC\n"
+    "  RN1FUN [F1ARG1 F1ARG2 F1ARG3 [F1ARG4]]              defaults 2 3 4 ABC\n"
+    "  THRFUN|TH1FUN|TH2FUN|TH3FUN|TH4FUN [THRNUM ... TMMPTR [THRNAM THRDAT NAMSTR DATSTR]]\n"
+    "                                                      defaults 13 times 0, A B C D\n"
+    "  TST_RN9THR\n"
+    "  STRTST|ST1FUN [TEXT]                                default ABC\n"
+    "  I04ST4 [I04VA2 I04VA3 I04VA4 I04DA1 I04DA2 I04DA3 I04DA4]\n"
+    "  IS4FUN [IVALU2 IVALU3 IVALU4 IDATA1 IDATA2 IDATA3 IDATA4]\n"
+    "                                                      defaults 0 0 0 1 2 3 4\n"
+    "  K1M99A [K1LANG]      runs its menus on standard input; K1LANG before the call, default 0\n"
+    "Integers are decimal. A text holds up to 1023 bytes; \\xHH in it is the byte HH, \\\\ a\n"
+    "backslash. Where the routine takes a pointer or a buffer, @k passes the variable of\n"
+    "argument k instead, an earlier one of the same kind.\n";
+
+struct Failure {
+  std::string message;
+};
+
+// How a routine takes one of its arguments.
+enum class Kind {
+  kValue,    // an integer, by value
+  kPointer,  // a pointer to the caller's integer
+  kBuffer,   // a text buffer the routine may overwrite
+  kText,     // a text the routine only reads
+};
+
+struct Parameter {
+  std::string_view name;
+  Kind kind;
+  std::string_view fallback;  // the default argument
+};
+
+using Buffer = std::array<char, 1024>;
+
+// The caller's variables of one call: each argument names an integer or a
+// buffer of its own, or (after @k) that of an earlier argument.
+class Frame {
+ public:
+  Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args);
+
+  std::int32_t& integer(std::size_t i) { return integers_[slot_[i]]; }
+  std::span<char> buffer(std::size_t i) { return buffers_[slot_[i]]; }
+
+  // "NAME = value" for every argument, as the call receives it.
+  std::string arguments() const;
+  // One line for every pointer or buffer argument whose variable has
+  // changed since the call began.
+  std::string changes() const;
+
+ private:
+  bool is_integer(std::size_t i) const {
+    return parameters_[i].kind == Kind::kValue || parameters_[i].kind == Kind::kPointer;
+  }
+  std::string shown(std::size_t i, bool before) const;
+  std::size_t alias(std::size_t i, std::string_view arg) const;
+
+  std::span<const Parameter> parameters_;
+  std::vector<std::size_t> slot_;
+  std::vector<std::size_t> shares_;  // the first argument naming the same variable
+  std::vector<std::int32_t> integers_, integers_before_;
+  std::vector<Buffer> buffers_, buffers_before_;
+};
+
+std::int32_t parse_integer(std::string_view name, std::string_view arg) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
+  if (ec != std::errc() || end != arg.data() + arg.size()) {
+    throw Failure{"bad integer '" + std::string(arg) + "' for " + std::string(name)};
+  }
+  return value;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+Buffer parse_text(std::string_view name, std::string_view arg) {
+  std::string text;
+  for (std::size_t i = 0; i < arg.size(); ++i) {
+    if (arg[i] != '\\') {
+      text += arg[i];
+    } else if (i + 1 < arg.size() && arg[i + 1] == '\\') {
+      text += '\\';
+      ++i;
+    } else if (i + 3 < arg.size() && arg[i + 1] == 'x' && hex_value(arg[i + 2]) >= 0 &&
+               hex_value(arg[i + 3]) >= 0) {
+      text += static_cast<char>(hex_value(arg[i + 2]) * 16 + hex_value(arg[i + 3]));
+      i += 3;
+    } else {
+      throw Failure{"bad escape in the text for " + std::string(name) + ": use \\xHH or \\\\"};
+    }
+  }
+  Buffer buffer{};
+  if (text.size() >= buffer.size()) {
+    throw Failure{"the text for " + std::string(name) + " is longer than 1023 bytes"};
+  }
+  melq::store_text(buffer, text);
+  return buffer;
+}
+
+Frame::Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args)
+    : parameters_(parameters) {
+  if (args.size() > parameters.size()) throw Failure{"too many arguments"};
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    const Parameter& p = parameters[i];
+    const std::string_view arg = i < args.size() ? args[i] : p.fallback;
+    shares_.push_back(i);
+    if (arg.size() > 1 && arg[0] == '@' && p.kind != Kind::kValue) {
+      shares_[i] = alias(i, arg);
+      slot_.push_back(slot_[shares_[i]]);
+    } else if (is_integer(i)) {
+      slot_.push_back(integers_.size());
+      integers_.push_back(parse_integer(p.name, arg));
+    } else {
+      slot_.push_back(buffers_.size());
+      buffers_.push_back(parse_text(p.name, arg));
+    }
+  }
+  integers_before_ = integers_;
+  buffers_before_ = buffers_;
+}
+
+// The argument that "@k" names for argument i.
+std::size_t Frame::alias(std::size_t i, std::string_view arg) const {
+  std::size_t k = 0;
+  const auto [end, ec] = std::from_chars(arg.data() + 1, arg.data() + arg.size(), k);
+  const bool named = ec == std::errc() && end == arg.data() + arg.size() && k >= 1 && k <= i;
+  if (!named || parameters_[k - 1].kind == Kind::kValue || is_integer(k - 1) != is_integer(i)) {
+    throw Failure{"bad alias '" + std::string(arg) + "' for " + std::string(parameters_[i].name) +
+                  ": @k must name an earlier " + (is_integer(i) ? "pointer" : "text") +
+                  " argument"};
+  }
+  return shares_[k - 1];
+}
+
+std::string Frame::shown(std::size_t i, bool before) const {
+  const std::size_t s = slot_[i];
+  if (is_integer(i)) return std::to_string((before ? integers_before_ : integers_)[s]);
+  return "[" + std::string(melq::text_in((before ? buffers_before_ : buffers_)[s])) + "]";
+}
+
+std::string Frame::arguments() const {
+  std::string text;
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    if (i > 0) text += ", ";
+    const Parameter& p = parameters_[i];
+    text += (p.kind == Kind::kPointer ? "*" : "") + std::string(p.name) + " = ";
+    if (shares_[i] != i) {
+      text += "(shares " + std::string(parameters_[shares_[i]].name) + ")";
+    } else {
+      text += shown(i, true);
+    }
+  }
+  return text;
+}
+
+std::string Frame::changes() const {
+  std::string text;
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    const Parameter& p = parameters_[i];
+    if (p.kind == Kind::kValue || shown(i, true) == shown(i, false)) continue;
+    text += " Changed: " + std::string(p.kind == Kind::kPointer ? "*" : "") + std::string(p.name) +
+            " = " + shown(i, false) + " (was " + shown(i, true) + ")\n";
+  }
+  return text.empty() ? " Changed: nothing\n" : text;
+}
+
+constexpr Parameter kTstRn1fun[] = {{"F1PNTR", Kind::kValue, "1"},
+                                    {"F1ARG1", Kind::kValue, "2"},
+                                    {"F1ARG2", Kind::kValue, "3"},
+                                    {"F1ARG3", Kind::kPointer, "4"},
+                                    {"F1ARG4", Kind::kBuffer, "ABC"}};
+
+constexpr Parameter kRn1fun[] = {{"F1ARG1", Kind::kValue, "2"},
+                                 {"F1ARG2", Kind::kValue, "3"},
+                                 {"F1ARG3", Kind::kPointer, "4"},
+                                 {"F1ARG4", Kind::kBuffer, "ABC"}};
+
+constexpr Parameter kThreadEntry[] = {
+    {"THRNUM", Kind::kValue, "0"},   {"THRDUM", Kind::kPointer, "0"},
+    {"THRAR1", Kind::kPointer, "0"}, {"THRAR2", Kind::kPointer, "0"},
+    {"THRAR3", Kind::kPointer, "0"}, {"Q1CTRL", Kind::kValue, "0"},
+    {"TH0NUM", Kind::kValue, "0"},   {"TH0FND", Kind::kPointer, "0"},
+    {"THRAR4", Kind::kPointer, "0"}, {"THRAR5", Kind::kPointer, "0"},
+    {"THRAR6", Kind::kPointer, "0"}, {"R1CTRL", Kind::kValue, "0"},
+    {"TMMPTR", Kind::kValue, "0"},   {"THRNAM", Kind::kBuffer, "A"},
+    {"THRDAT", Kind::kBuffer, "B"},  {"NAMSTR", Kind::kText, "C"},
+    {"DATSTR", Kind::kText, "D"}};
+
+constexpr Parameter kText[] = {{"text", Kind::kText, "ABC"}};
+
+constexpr Parameter kI04st4[] = {{"I04VA2", Kind::kPointer, "0"}, {"I04VA3", Kind::kPointer, "0"},
+                                 {"I04VA4", Kind::kPointer, "0"}, {"I04DA1", Kind::kValue, "1"},
+                                 {"I04DA2", Kind::kValue, "2"},   {"I04DA3", Kind::kValue, "3"},
+                                 {"I04DA4", Kind::kValue, "4"}};
+
+constexpr Parameter kIs4fun[] = {{"IVALU2", Kind::kPointer, "0"}, {"IVALU3", Kind::kPointer, "0"},
+                                 {"IVALU4", Kind::kPointer, "0"}, {"IDATA1", Kind::kValue, "1"},
+                                 {"IDATA2", Kind::kValue, "2"},   {"IDATA3", Kind::kValue, "3"},
+                                 {"IDATA4", Kind::kValue, "4"}};
+
+constexpr Parameter kK1m99a[] = {{"K1LANG", Kind::kValue, "0"}};
+
+struct ThreadEntryName {
+  std::string_view name;
+  melq::ThreadEntry* routine;
+};
+
+constexpr ThreadEntryName kThreadEntries[] = {{"THRFUN", melq::THRFUN},
+                                              {"TH1FUN", melq::TH1FUN},
+                                              {"TH2FUN", melq::TH2FUN},
+                                              {"TH3FUN", melq::TH3FUN},
+                                              {"TH4FUN", melq::TH4FUN}};
+
+// The first line of every run, once the arguments are known to be good.
+void write_profile(Console& con) {
+  con.write(" Profile: melqmain-" + std::to_string(CMPTYP) + ", " + std::to_string(WORD_BITS) +
+            "-bit, character code " + (CHAR_CODE_SIGNED ? "signed" : "unsigned") + "\n");
+}
+
+void write_call(Console& con, std::string_view routine, const Frame& frame) {
+  write_profile(con);
+  con.write(" Call: " + std::string(routine) + "(" + frame.arguments() + ")\n");
+}
+
+void write_result(Console& con, std::string_view routine, std::int32_t result) {
+  con.write(" " + std::string(routine) + " returned " + std::to_string(result) + "\n");
+}
+
+// The menu state block before and after K1M99A.
+struct StateBlock {
+  explicit StateBlock(const melq::Melq& p)
+      : values{p.K1MEN1, p.K1MEN2, p.K1MEN3, p.K1MEN4, p.K1LANG} {}
+  std::array<std::int32_t, 5> values;
+};
+
+std::string state_changes(const StateBlock& before, const StateBlock& after) {
+  static constexpr std::array<std::string_view, 5> kNames = {"K1MEN1", "K1MEN2", "K1MEN3", "K1MEN4",
+                                                             "K1LANG"};
+  std::string text;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (before.values[i] == after.values[i]) continue;
+    text += " Changed: " + std::string(kNames[i]) + " = " + std::to_string(after.values[i]) +
+            " (was " + std::to_string(before.values[i]) + ")\n";
+  }
+  return text.empty() ? " Changed: nothing\n" : text;
+}
+
+int run_k1m99a(Console& con, std::span<const std::string_view> args) {
+  Frame frame(kK1m99a, args);
+  melq::Melq program(con, CMPTYP, COMPVAL, kCharCode);
+  program.K1LANG = frame.integer(0);
+  write_profile(con);
+  con.write(" Call: K1M99A(DUMMY1 = 0, DUMMY2 = 0) with K1LANG = " +
+            std::to_string(program.K1LANG) + "\n");
+  const StateBlock before(program);
+  std::int32_t result = 0;
+  try {
+    result = melq::K1M99A(program, 0, 0);
+  } catch (const melq::ReadStop& stop) {
+    con.error(stop.message);
+    return melq::kReadStopStatus;
+  }
+  con.write("\n");
+  write_result(con, "K1M99A", result);
+  con.write(state_changes(before, StateBlock(program)));
+  return 0;
+}
+
+int run(Console& con, std::string_view routine, std::span<const std::string_view> args) {
+  if (routine == "K1M99A") return run_k1m99a(con, args);
+
+  if (routine == "TST_RN1FUN") {
+    Frame f(kTstRn1fun, args);
+    write_call(con, routine, f);
+    write_result(con, routine,
+                 melq::TST_RN1FUN(con, kCharCode, f.integer(0), f.integer(1), f.integer(2),
+                                  &f.integer(3), f.buffer(4)));
+    con.write(f.changes());
+    return 0;
+  }
+  if (routine == "RN1FUN") {
+    Frame f(kRn1fun, args);
+    write_call(con, routine, f);
+    write_result(
+        con, routine,
+        melq::RN1FUN(con, kCharCode, f.integer(0), f.integer(1), &f.integer(2), f.buffer(3)));
+    con.write(f.changes());
+    return 0;
+  }
+  for (const ThreadEntryName& entry : kThreadEntries) {
+    if (routine != entry.name) continue;
+    Frame f(kThreadEntry, args);
+    write_call(con, routine, f);
+    write_result(con, routine,
+                 entry.routine(con, f.integer(0), f.integer(1), f.integer(2), f.integer(3),
+                               f.integer(4), f.integer(5), f.integer(6), f.integer(7), f.integer(8),
+                               f.integer(9), f.integer(10), f.integer(11), f.integer(12),
+                               f.buffer(13), f.buffer(14), f.buffer(15), f.buffer(16)));
+    con.write(f.changes());
+    return 0;
+  }
+  if (routine == "TST_RN9THR") {
+    Frame f({}, args);
+    write_call(con, routine, f);
+    write_result(con, routine, melq::TST_RN9THR(con));
+    return 0;
+  }
+  if (routine == "STRTST" || routine == "ST1FUN") {
+    Frame f(kText, args);
+    write_call(con, routine, f);
+    const std::string_view text = melq::text_in(f.buffer(0));
+    if (routine == "STRTST") {
+      melq::STRTST(con, text);
+    } else {
+      melq::ST1FUN(con, text);
+    }
+    con.write(" " + std::string(routine) + " returns no value\n");
+    return 0;
+  }
+  if (routine == "I04ST4" || routine == "IS4FUN") {
+    const bool i04st4 = routine == "I04ST4";
+    Frame f(i04st4 ? std::span<const Parameter>(kI04st4) : std::span<const Parameter>(kIs4fun),
+            args);
+    write_call(con, routine, f);
+    const auto copy = i04st4 ? melq::I04ST4 : melq::IS4FUN;
+    write_result(con, routine,
+                 copy(f.integer(0), f.integer(1), f.integer(2), f.integer(3), f.integer(4),
+                      f.integer(5), f.integer(6)));
+    con.write(f.changes());
+    return 0;
+  }
+  throw Failure{routine.empty() ? "no routine named"
+                                : "unknown routine '" + std::string(routine) + "'"};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Console con(0, 1, 2);
+  const std::string_view routine = argc > 1 ? argv[1] : "";
+  const std::vector<std::string_view> args(argv + (argc > 1 ? 2 : argc), argv + argc);
+  try {
+    return run(con, routine, args);
+  } catch (const Failure& failure) {
+    con.error(kName + ": " + failure.message + "\n" + kUsage);
+    return 2;
+  }
+}
