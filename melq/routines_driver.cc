@@ -128,7 +128,8 @@ Buffer parse_text(std::string_view name, std::string_view arg) {
       text += static_cast<char>(hex_value(arg[i + 2]) * 16 + hex_value(arg[i + 3]));
       i += 3;
     } else {
-      throw Failure{"bad escape in the text for " + std::string(name) + ": use \\xHH or \\\\"};
+      throw Failure{"bad escape in '" + std::string(arg) + "' for " + std::string(name) +
+                    ": use \\xHH or \\\\"};
     }
   }
   Buffer buffer{};
@@ -146,7 +147,11 @@ Frame::Frame(std::span<const Parameter> parameters, std::span<const std::string_
     const Parameter& p = parameters[i];
     const std::string_view arg = i < args.size() ? args[i] : p.fallback;
     shares_.push_back(i);
-    if (arg.size() > 1 && arg[0] == '@' && p.kind != Kind::kValue) {
+    if (arg.size() > 1 && arg[0] == '@') {
+      if (p.kind == Kind::kValue) {
+        throw Failure{"bad alias '" + std::string(arg) + "' for " + std::string(p.name) +
+                      ": an argument passed by value shares no variable"};
+      }
       shares_[i] = alias(i, arg);
       slot_.push_back(slot_[shares_[i]]);
     } else if (is_integer(i)) {

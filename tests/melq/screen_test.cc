@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MELQM99A.h"
 #include "MELQMAIN.h"
 #include "module_menus.h"
 
@@ -41,6 +42,13 @@ std::vector<Menu> every_menu() {
       menus.push_back({name + "sub " + std::to_string(s + 1), &module.sub[s], size, size});
     }
   }
+  const K1M99AScreens& k1m99a = k1m99a_screens();
+  menus.push_back({"K1M99A top", &k1m99a.top, 2752, 2751});
+  menus.push_back({"K1M99A K1.00", &k1m99a.settings, 1702, 1702});
+  menus.push_back({"K1M99A K1.09", &k1m99a.first_tests, 1556, 1556});
+  for (std::size_t n = 0; n < k1m99a.leaf.size(); ++n) {
+    menus.push_back({"K1M99A K1.0" + std::to_string(n + 1), &k1m99a.leaf[n], 1410, 1410});
+  }
   return menus;
 }
 
@@ -57,7 +65,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 TEST(MelqScreens, SizeOfEveryMenuInEveryLanguage) {
   const std::vector<Menu> menus = every_menu();
-  ASSERT_EQ(menus.size(), 11u + 10u * 11u);
+  ASSERT_EQ(menus.size(), 11u + 10u * 11u + 11u);
   for (const Menu& menu : menus) {
     SCOPED_TRACE(menu.name);
     EXPECT_EQ(menu.screens->text(Language::kEnglish).size(), menu.english_size);
@@ -151,6 +159,45 @@ TEST(MelqScreens, RowsAsTheMenusListThem) {
           .find("\n K1.00.07.09.10  Process    99100    K1FUNC                            !\n"),
       std::string::npos);
   EXPECT_NE(k1m03a.settings.text(Language::kEnglish).find("  MELQM03A:  "), std::string::npos);
+}
+
+// K1M99A's menus are main's with the unit MEWBMAIN and without main's
+// remarks on rows 04 and 05 of the top menu and 00 to 02 of K1.00.
+TEST(MelqScreens, RowsOfK1M99A) {
+  const K1M99AScreens& k1m99a = k1m99a_screens();
+  std::vector<const ScreenSet*> all = {&k1m99a.top, &k1m99a.settings, &k1m99a.first_tests};
+  for (const ScreenSet& leaf : k1m99a.leaf) all.push_back(&leaf);
+  ASSERT_EQ(all.size(), 11u);
+  for (const ScreenSet* screens : all) {
+    for (Language language : kLanguages) {
+      EXPECT_NE(screens->text(language).find("\n KN.M1.M2.M3.M4  MEWBMAIN:  "), std::string::npos);
+      EXPECT_EQ(screens->text(language).find("MELQMAIN"), std::string::npos);
+    }
+  }
+  const std::string top = k1m99a.top.text(Language::kGerman);
+  EXPECT_NE(top.find("\n K1.04.MN.mn.mn  Bearbeite  40000                                      !\n"
+                     " ...                                                                   !\n"
+                     " K1.05.MN.mn.mn  Bearbeite  50000                                      !\n"),
+            std::string::npos);
+  EXPECT_NE(
+      top.find("\n K1.09.MN.mn.mn  Bearbeite  90000    First Tests                       !\n"),
+      std::string::npos);
+  const std::string settings = k1m99a.settings.text(Language::kFrench);
+  EXPECT_NE(
+      settings.find("\n K1.00.00.MN.mn  Traiter    00100    Settings                          !\n"
+                    " K1.00.01.MN.mn  Traiter    01000                                      !\n"
+                    " K1.00.02.MN.mn  Traiter    02000                                      !\n"),
+      std::string::npos);
+  EXPECT_NE(
+      settings.find("\n K1.00.12.MN.mn  Traiter    00032    K1LANG = 2  (Fr)                  !\n"),
+      std::string::npos);
+  EXPECT_NE(
+      k1m99a.leaf[6]
+          .text(Language::kEnglish)
+          .find("\n K1.07.00.MN.mn  Process    70100    Settings                          !\n"),
+      std::string::npos);
+  EXPECT_EQ(k1m99a.first_tests.text(Language::kFrench),
+            main_screens().first_tests.text(Language::kFrench));
 }
 
 TEST(MelqScreens, LanguageTest) {
