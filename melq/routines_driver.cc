@@ -19,7 +19,6 @@
 #include "PREPARES.h"
 #include "argument_passing.h"
 #include "console.h"
-#include "fields.h"
 #include "reads.h"
 #include "routines.h"
 #include "text_buffer.h"
