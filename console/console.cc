@@ -8,7 +8,7 @@ namespace console {
 
 namespace {
 constexpr std::size_t kInputChunk = 64 * 1024;
-constexpr std::size_t kOutputLimit = 64 * 1024;
+constexpr std::size_t kOutputLimit = 64 * 1024;  // a pipe's capacity
 }  // namespace
 
 Console::Console(int in_fd, int out_fd, int err_fd)
@@ -23,14 +23,17 @@ Console::~Console() {
   flush();
 }
 
+// The buffer is handed over before it would grow past kOutputLimit, the
+// capacity of a pipe: a write that does not fit a pipe waits for the reader
+// halfway and slows a long run through a pipe down to less than half.
 void Console::write(std::string_view text) {
+  if (!memory_ && out_.size() + text.size() > kOutputLimit) flush();
   out_.append(text);
-  if (!memory_ && out_.size() >= kOutputLimit) flush();
 }
 
 void Console::write(char c) {
-  out_.push_back(c);
   if (!memory_ && out_.size() >= kOutputLimit) flush();
+  out_.push_back(c);
 }
 
 void Console::flush() {

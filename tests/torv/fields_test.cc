@@ -5,8 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace torv {
 namespace {
@@ -143,6 +145,27 @@ TEST(RealField, FortySignificantDigits) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.field);
     EXPECT_EQ(real_field(row.value, row.letter), row.field);
+  }
+}
+
+// Fields shown before are kept; a kept field must be the one of the same
+// value and letter. More values than are kept, each with both letters and in
+// changing orders, against the digits of printf.
+TEST(RealField, ShownAgainAlike) {
+  std::vector<double> values = {0.0, -0.0};
+  for (int i = 0; i < 1000; ++i) values.push_back(i * 0.37 - 100.0);
+  auto check = [](double value, char letter) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%+.39e", value);
+    const std::string want = " " + std::string(text, 42) + letter + std::string(text + 43);
+    EXPECT_EQ(real_field(value, letter), want);
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double value = pass == 1 ? values[values.size() - 1 - i] : values[i];
+      check(value, pass == 2 && i % 2 == 0 ? 'D' : 'E');
+      check(value, pass == 2 && i % 2 == 0 ? 'E' : 'D');
+    }
   }
 }
 

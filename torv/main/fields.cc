@@ -1,5 +1,6 @@
 #include "fields.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -53,7 +54,9 @@ std::string integer_field(std::int32_t value, bool plus) {
   return field;
 }
 
-std::string real_field(double value, char letter) {
+namespace {
+
+std::string convert_real_field(double value, char letter) {
   std::string field(kFieldWidth, ' ');
   if (std::isnan(value)) {
     field.replace(kFieldWidth - 3, 3, "NaN");
@@ -85,6 +88,28 @@ std::string real_field(double value, char letter) {
   *out++ = static_cast<char>('0' + exponent / 10 % 10);
   *out++ = static_cast<char>('0' + exponent % 10);
   return field;
+}
+
+}  // namespace
+
+std::string real_field(double value, char letter) {
+  // A run shows the same few numbers again and again (each echo shows the
+  // number read twice; menus are chosen by small codes), so the fields shown
+  // last are kept: a value found among them is not converted again.
+  struct Shown {
+    std::uint64_t bits = 0;
+    char letter = 0;  // none: the slot is empty
+    std::string field;
+  };
+  static Shown shown[256];
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  Shown& slot = shown[((bits ^ static_cast<unsigned char>(letter)) * 0x9e3779b97f4a7c15u) >> 56];
+  if (slot.letter != letter || slot.bits != bits) {
+    slot.field = convert_real_field(value, letter);
+    slot.bits = bits;
+    slot.letter = letter;
+  }
+  return slot.field;
 }
 
 }  // namespace torv
