@@ -73,6 +73,11 @@ endfunction()
 function(menu_profile_executable name main profile_dir library bits)
   add_executable(${name} ${main})
   target_include_directories(${name} PRIVATE ${profile_dir})
+  if(NOT MENU_SANITIZE)
+    # The C++ runtime linked in: the start-up does not wait for the dynamic
+    # loader to map and relocate it.
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   if(bits EQUAL 32 AND MENU_HAVE_M32)
     menu_library_32(${library})
     target_link_libraries(${name} PRIVATE ${library}_32)

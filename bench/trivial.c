@@ -1,0 +1,11 @@
+/* The yardstick of start-up: a trivial C program that prints one prompt and
+   reads its input to the end. */
+#include <stdio.h>
+
+int main(void) {
+  fputs(" ready = \n", stdout);
+  fflush(stdout);
+  while (getchar() != EOF) {
+  }
+  return 0;
+}
