@@ -78,25 +78,9 @@ Word expect_word(std::string_view input, std::size_t pos) {
 
 std::string not_a_number_message(std::string_view input, const Number& read, bool& reason) {
   constexpr std::size_t kShown = 40;
-  static constexpr char kHex[] = "0123456789abcdef";
   const std::string_view start = input.substr(read.item, kShown + 1);
   const std::string_view item = start.substr(0, item_end(start, 0));
-  std::string m = "MELQMAIN: cannot read \"";
-  for (char ch : item.substr(0, kShown)) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      m += '\\';
-      m += ch;
-    } else if (c >= 0x20 && c < 0x7f) {
-      m += ch;
-    } else {
-      m += "\\x";
-      m += kHex[c >> 4];
-      m += kHex[c & 0xf];
-    }
-  }
-  m += '"';
-  if (item.size() > kShown) m += "...";
+  std::string m = "MELQMAIN: cannot read " + quoted_item(item, kShown);
   m += " as a number";
   reason = read.next > read.item;
   return m;

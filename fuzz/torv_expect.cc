@@ -183,23 +183,8 @@ Expected expect_pause(std::string_view item) {
 
 std::string bad_item_message(std::string_view item, std::string_view wanted) {
   constexpr std::size_t kShown = 40;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string m = "TORVMAIN: cannot read \"";
-  for (char ch : item.substr(0, kShown)) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      m += '\\';
-      m += ch;
-    } else if (c >= 0x20 && c < 0x7f) {
-      m += ch;
-    } else {
-      m += "\\x";
-      m += kHex[c >> 4];
-      m += kHex[c & 0xf];
-    }
-  }
-  m += '"';
-  if (item.size() > kShown) m += "... (" + std::to_string(item.size()) + " bytes)";
+  std::string m = "TORVMAIN: cannot read " + quoted_item(item, kShown);
+  if (item.size() > kShown) m += " (" + std::to_string(item.size()) + " bytes)";
   m += " as ";
   m += wanted;
   return m;
