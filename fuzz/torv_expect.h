@@ -6,8 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "check.h"
+#include "console.h"
+#include "error_stop.h"
 
 namespace fuzz {
 
@@ -47,5 +52,43 @@ std::string ended_message(std::string_view wanted);
 // Checks an error stop's message against the outcome of the item.
 void check_bad_item_message(const std::string& message, std::string_view item,
                             std::string_view wanted, Outcome outcome);
+
+// Runs `read` on the console of `input` read after read, until the input
+// ends or an item stops it, and checks each outcome against `expect` (what
+// the line says): `same(got, want)` for a value, nullopt for a null item, or
+// an error stop whose message quotes the item as `wanted`. A read writes
+// nothing.
+template <class Read, class Expect, class Same>
+void check_reads(std::string_view input, Read read, std::string_view wanted, Expect expect,
+                 Same same) {
+  console::Console con{std::string(input)};
+  std::size_t pos = 0;
+  for (;;) {
+    const ReadLine line = next_read_line(input, pos);
+    std::optional<typename decltype(read(con))::value_type> got;
+    std::optional<std::string> stop;
+    try {
+      if (auto value = read(con)) got = *value;
+    } catch (const torv::ErrorStop& s) {
+      stop = s.message;
+    }
+    if (line.ended) {
+      require(stop == ended_message(wanted), "the input ended: the ended message");
+      break;
+    }
+    const Expected want = line.null ? Expected{Outcome::kNull} : expect(line.item);
+    if (want.outcome == Outcome::kValue) {
+      require(!stop && got && same(*got, want), "the value is read");
+    } else if (want.outcome == Outcome::kNull) {
+      require(!stop && !got, "a null item is read");
+    } else {
+      require(stop.has_value(), "an unreadable item stops");
+      check_bad_item_message(*stop, line.item, wanted, want.outcome);
+      break;
+    }
+    pos = line.next;
+  }
+  require(con.output().empty() && con.errors().empty(), "a read writes nothing");
+}
 
 }  // namespace fuzz
