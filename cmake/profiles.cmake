@@ -5,21 +5,25 @@
 
 include(CheckCXXSourceCompiles)
 
-# Can this compiler build and link 32-bit programs? Checked once.
+# Can this compiler build and link 32-bit programs (with the sanitizers, in a
+# sanitizer build)? Checked once. 32-bit code does its floating point in SSE2
+# registers: the x87 unit's excess precision rounds twice and breaks the
+# correctly rounded conversion of decimal numbers.
+set(MENU_M32_FLAGS -m32 -msse2 -mfpmath=sse)
+set(CMAKE_REQUIRED_FLAGS ${MENU_M32_FLAGS})
+set(CMAKE_REQUIRED_LINK_OPTIONS -m32)
 if(MENU_SANITIZE)
-  set(MENU_HAVE_M32 OFF)
-  message(STATUS "Sanitizer build: 32-bit profiles are built native")
-else()
-  set(CMAKE_REQUIRED_FLAGS -m32)
-  set(CMAKE_REQUIRED_LINK_OPTIONS -m32)
-  check_cxx_source_compiles("#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }"
-                            MENU_HAVE_M32)
-  unset(CMAKE_REQUIRED_FLAGS)
-  unset(CMAKE_REQUIRED_LINK_OPTIONS)
-  if(NOT MENU_HAVE_M32)
-    message(STATUS "The compiler cannot link -m32 programs (install g++-multilib): "
-                   "32-bit profiles are built as native programs")
-  endif()
+  list(APPEND CMAKE_REQUIRED_FLAGS -fsanitize=address,undefined)
+  list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=address,undefined)
+endif()
+list(JOIN CMAKE_REQUIRED_FLAGS " " CMAKE_REQUIRED_FLAGS)
+check_cxx_source_compiles("#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }"
+                          MENU_HAVE_M32)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(NOT MENU_HAVE_M32)
+  message(STATUS "The compiler cannot link -m32 programs (install g++-multilib): "
+                 "32-bit profiles are built as native programs")
 endif()
 
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
@@ -58,7 +62,7 @@ function(menu_library_32 target)
   endforeach()
   add_library(${target}_32 STATIC EXCLUDE_FROM_ALL ${abs_sources})
   target_include_directories(${target}_32 PUBLIC ${includes})
-  target_compile_options(${target}_32 PUBLIC -m32)
+  target_compile_options(${target}_32 PUBLIC ${MENU_M32_FLAGS})
   target_link_options(${target}_32 PUBLIC -m32)
   if(links)
     foreach(l IN LISTS links)

@@ -1,6 +1,7 @@
 # Runs one transcript: feeds INPUT to PROGRAM and compares standard output with
-# OUTPUT byte for byte, the exit status with STATUS and, when ERR names a file
-# that exists, standard error with it. MASK, when set, is a regular
+# OUTPUT byte for byte, the exit status with STATUS and standard error with
+# the file ERR names, or, when there is no such file, checks that standard
+# error is empty. MASK, when set, is a regular
 # expression whose matches are replaced by "@" in both outputs before they
 # are compared (for values that change from run to run).
 cmake_minimum_required(VERSION 3.25)
@@ -50,6 +51,11 @@ if(DEFINED ERR AND EXISTS ${ERR})
   if(err_differs)
     execute_process(COMMAND diff -u ${ERR} ${actual_err})
     string(APPEND failed "standard error differs from ${ERR}\n")
+  endif()
+else()
+  file(SIZE ${actual_err} err_size)
+  if(NOT err_size EQUAL 0)
+    string(APPEND failed "standard error is not empty (no ${ERR})\n")
   endif()
 endif()
 if(failed)

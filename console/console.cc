@@ -1,27 +1,34 @@
 #include "console.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace console {
 
 namespace {
 constexpr std::size_t kInputChunk = 64 * 1024;
 constexpr std::size_t kOutputLimit = 64 * 1024;  // a pipe's capacity
+
+// Waits until fd is ready for `events`. Returns 0, or the error of poll.
+int wait_for(int fd, short events) {
+  pollfd p{fd, events, 0};
+  while (::poll(&p, 1, -1) < 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
 }  // namespace
 
-Console::Console(int in_fd, int out_fd, int err_fd)
-    : in_fd_(in_fd), out_fd_(out_fd), err_fd_(err_fd), in_(kInputChunk) {
+Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
+    : in_fd_(in_fd), out_fd_(out_fd), err_fd_(err_fd), program_(program), in_(kInputChunk) {
   out_.reserve(kOutputLimit + kInputChunk);
 }
 
 Console::Console(std::string input)
     : memory_(true), in_(input.begin(), input.end()), len_(in_.size()) {}
-
-Console::~Console() {
-  flush();
-}
 
 // The buffer is handed over before it would grow past kOutputLimit, the
 // capacity of a pipe: a write that does not fit a pipe waits for the reader
@@ -38,8 +45,10 @@ void Console::write(char c) {
 
 void Console::flush() {
   if (memory_ || out_.empty()) return;
-  write_fd(out_fd_, out_);
-  out_.clear();
+  std::string pending;
+  pending.swap(out_);  // a failed write must not be tried again
+  out_.reserve(kOutputLimit + kInputChunk);
+  write_fd(out_fd_, pending, "standard output");
 }
 
 void Console::error(std::string_view text) {
@@ -47,7 +56,7 @@ void Console::error(std::string_view text) {
   if (memory_) {
     err_.append(text);
   } else {
-    write_fd(err_fd_, text);
+    write_fd(err_fd_, text, "standard error");
   }
 }
 
@@ -73,18 +82,51 @@ bool Console::refill() {
       len_ = static_cast<std::size_t>(n);
       return true;
     }
-    if (n < 0 && errno == EINTR) continue;
-    ended_ = true;
-    return false;
+    if (n == 0) {
+      ended_ = true;
+      return false;
+    }
+    int failure = errno;
+    if (failure == EINTR) continue;
+    if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(in_fd_, POLLIN);
+    if (failure == 0) continue;
+    throw Stop{program_ + ": cannot read standard input: " + std::strerror(failure) + "\n"};
   }
 }
 
-void Console::write_fd(int fd, std::string_view text) {
+void Console::write_fd(int fd, std::string_view text, std::string_view what) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // output that cannot be written is dropped
-    text.remove_prefix(static_cast<std::size_t>(n));
+    if (n > 0) {
+      text.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    int failure = n == 0 ? EIO : errno;
+    if (failure == EINTR) continue;
+    if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(fd, POLLOUT);
+    if (failure == 0) continue;
+    if (fd == err_fd_) throw Stop{};  // nowhere left to say so
+    throw Stop{program_ + ": cannot write " + std::string(what) + ": " + std::strerror(failure) +
+               "\n"};
+  }
+}
+
+int Console::report(const Stop& stop) noexcept {
+  try {
+    if (!stop.message.empty()) error(stop.message);
+    return stop.status;
+  } catch (const Stop& failure) {
+    // Standard output failed on the way: say that instead, if standard
+    // error still takes it.
+    if (!failure.message.empty()) {
+      try {
+        write_fd(err_fd_, failure.message, "standard error");
+      } catch (const Stop&) {
+      }
+    }
+    return failure.status;
+  } catch (...) {
+    return kStopStatus;
   }
 }
 

@@ -9,6 +9,18 @@
 
 namespace console {
 
+// Exit status of a program that cannot go on: an error stop of a read, an
+// input that cannot be read or an output that cannot be written.
+inline constexpr int kStopStatus = 2;
+
+// Thrown where the program cannot go on. Console::finish writes `message`
+// (when not empty) to standard error after all earlier output and returns
+// `status`.
+struct Stop {
+  std::string message;
+  int status = kStopStatus;
+};
+
 class Console {
  public:
   // Value of get() and peek() once the input has ended.
@@ -16,12 +28,19 @@ class Console {
 
   // A console on file descriptors; output is buffered and flushed before any
   // read that has to wait for input, when the buffer fills and on flush().
-  Console(int in_fd, int out_fd, int err_fd);
+  // A descriptor that fails throws Stop with a message that begins with
+  // `program`: a failed read (not the end of the input) or write of
+  // standard output stops with "<program>: cannot read standard input: ..."
+  // or "...: cannot write standard output: ...", a failed write of standard
+  // error with no message. A descriptor that would block is waited for.
+  Console(int in_fd, int out_fd, int err_fd, std::string_view program);
 
   // An in-memory console that reads `input` and collects what is written.
   explicit Console(std::string input);
 
-  ~Console();
+  // Output still buffered is not written here: finish() or flush() does,
+  // where a failure can be reported.
+  ~Console() = default;
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -41,16 +60,32 @@ class Console {
   // Looks at the next input byte without taking it.
   int peek();
 
+  // Runs a program's body and returns its exit status: the body's own once
+  // all its output is written, or that of a Stop thrown by the body or by
+  // the console, after the Stop's message.
+  template <class Body>
+  int finish(Body&& body) {
+    try {
+      const int status = body();
+      flush();
+      return status;
+    } catch (const Stop& stop) {
+      return report(stop);
+    }
+  }
+
   // In-memory console: everything written to standard output and error.
   const std::string& output() const { return out_; }
   const std::string& errors() const { return err_; }
 
  private:
   bool refill();
-  void write_fd(int fd, std::string_view text);
+  void write_fd(int fd, std::string_view text, std::string_view what);
+  int report(const Stop& stop) noexcept;
 
   bool memory_ = false;
   int in_fd_ = -1, out_fd_ = -1, err_fd_ = -1;
+  std::string program_;
   std::vector<unsigned char> in_;
   std::size_t pos_ = 0, len_ = 0;
   bool ended_ = false;

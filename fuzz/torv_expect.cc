@@ -184,7 +184,12 @@ Expected expect_pause(std::string_view item) {
 std::string bad_item_message(std::string_view item, std::string_view wanted) {
   constexpr std::size_t kShown = 40;
   std::string m = "TORVMAIN: cannot read " + quoted_item(item, kShown);
-  if (item.size() > kShown) m += " (" + std::to_string(item.size()) + " bytes)";
+  constexpr std::size_t kLookAhead = 1024;  // an item is not read past this
+  if (item.size() > kLookAhead) {
+    m += " (more than " + std::to_string(kLookAhead) + " bytes)";
+  } else if (item.size() > kShown) {
+    m += " (" + std::to_string(item.size()) + " bytes)";
+  }
   m += " as ";
   m += wanted;
   return m;

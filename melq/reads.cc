@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "shown.h"
+
 namespace melq {
 
 namespace {
@@ -13,8 +15,7 @@ using console::Console;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// Bytes of an unreadable item quoted in a read-stop message.
-constexpr std::size_t kShownItemBytes = 40;
+using console::kShownBytes;
 
 bool is_white_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -68,28 +69,12 @@ NumberRead not_a_number(NumberRead read, std::string_view reason) {
   return read;
 }
 
-// Appends one byte of an item to a message, escaped where it is not
-// printable or would confuse the quotes.
-void append_shown(std::string& message, unsigned char c) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  if (c == '"' || c == '\\') {
-    message += '\\';
-    message += static_cast<char>(c);
-  } else if (c < 0x20 || c >= 0x7f) {
-    message += "\\x";
-    message += kHex[c >> 4];
-    message += kHex[c & 0xf];
-  } else {
-    message += static_cast<char>(c);
-  }
-}
-
-// Takes up to kShownItemBytes of the failed item (what the read took
+// Takes up to kShownBytes of the failed item (what the read took
 // included) and builds the message that quotes them. The rest of a longer
 // item is not read: an endless item must not keep the program reading.
 std::string not_a_number_message(Console& con, const NumberRead& read) {
   std::string item = read.taken;
-  while (item.size() < kShownItemBytes) {
+  while (item.size() < kShownBytes) {
     const int c = con.peek();
     if (c == Console::kEnd || is_white_space(c)) break;
     item += static_cast<char>(con.get());
@@ -98,7 +83,7 @@ std::string not_a_number_message(Console& con, const NumberRead& read) {
   const bool longer = next != Console::kEnd && !is_white_space(next);
 
   std::string message = "MELQMAIN: cannot read \"";
-  for (char c : item) append_shown(message, static_cast<unsigned char>(c));
+  console::append_shown(message, item, "\"\\");
   message += '"';
   if (longer) message += "...";
   message += " as a number";

@@ -37,14 +37,12 @@ struct NumberRead {
 // cannot begin a number only the sign and "0x" already looked at are taken.
 NumberRead read_number(console::Console& con, Base base);
 
-// Thrown by a menu read that finds no number. The program's entry writes
-// `message` to standard error after all earlier output and ends with
+// Thrown by a menu read that finds no number. Console::finish writes its
+// message to standard error after all earlier output and ends the run with
 // kReadStopStatus.
-struct ReadStop {
-  std::string message;
-};
+using ReadStop = console::Stop;
 
-inline constexpr int kReadStopStatus = 2;
+inline constexpr int kReadStopStatus = console::kStopStatus;
 
 // The read of a menu: returns the number read, or throws ReadStop at the end
 // of the input or at an item that cannot begin a number. The message quotes

@@ -21,6 +21,7 @@
 #include "console.h"
 #include "reads.h"
 #include "routines.h"
+#include "shown.h"
 #include "text_buffer.h"
 
 namespace {
@@ -102,7 +103,7 @@ std::int32_t parse_integer(std::string_view name, std::string_view arg) {
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
   if (ec != std::errc() || end != arg.data() + arg.size()) {
-    throw Failure{"bad integer '" + std::string(arg) + "' for " + std::string(name)};
+    throw Failure{"bad integer " + console::quoted_argument(arg) + " for " + std::string(name)};
   }
   return value;
 }
@@ -127,7 +128,7 @@ Buffer parse_text(std::string_view name, std::string_view arg) {
       text += static_cast<char>(hex_value(arg[i + 2]) * 16 + hex_value(arg[i + 3]));
       i += 3;
     } else {
-      throw Failure{"bad escape in '" + std::string(arg) + "' for " + std::string(name) +
+      throw Failure{"bad escape in " + console::quoted_argument(arg) + " for " + std::string(name) +
                     ": use \\xHH or \\\\"};
     }
   }
@@ -148,7 +149,7 @@ Frame::Frame(std::span<const Parameter> parameters, std::span<const std::string_
     shares_.push_back(i);
     if (arg.size() > 1 && arg[0] == '@') {
       if (p.kind == Kind::kValue) {
-        throw Failure{"bad alias '" + std::string(arg) + "' for " + std::string(p.name) +
+        throw Failure{"bad alias " + console::quoted_argument(arg) + " for " + std::string(p.name) +
                       ": an argument passed by value shares no variable"};
       }
       shares_[i] = alias(i, arg);
@@ -171,9 +172,9 @@ std::size_t Frame::alias(std::size_t i, std::string_view arg) const {
   const auto [end, ec] = std::from_chars(arg.data() + 1, arg.data() + arg.size(), k);
   const bool named = ec == std::errc() && end == arg.data() + arg.size() && k >= 1 && k <= i;
   if (!named || parameters_[k - 1].kind == Kind::kValue || is_integer(k - 1) != is_integer(i)) {
-    throw Failure{"bad alias '" + std::string(arg) + "' for " + std::string(parameters_[i].name) +
-                  ": @k must name an earlier " + (is_integer(i) ? "pointer" : "text") +
-                  " argument"};
+    throw Failure{"bad alias " + console::quoted_argument(arg) + " for " +
+                  std::string(parameters_[i].name) + ": @k must name an earlier " +
+                  (is_integer(i) ? "pointer" : "text") + " argument"};
   }
   return shares_[k - 1];
 }
@@ -299,13 +300,7 @@ int run_k1m99a(Console& con, std::span<const std::string_view> args) {
   con.write(" Call: K1M99A(DUMMY1 = 0, DUMMY2 = 0) with K1LANG = " +
             std::to_string(program.K1LANG) + "\n");
   const StateBlock before(program);
-  std::int32_t result = 0;
-  try {
-    result = melq::K1M99A(program, 0, 0);
-  } catch (const melq::ReadStop& stop) {
-    con.error(stop.message);
-    return melq::kReadStopStatus;
-  }
+  const std::int32_t result = melq::K1M99A(program, 0, 0);
   con.write("\n");
   write_result(con, "K1M99A", result);
   con.write(state_changes(before, StateBlock(program)));
@@ -376,19 +371,20 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
     return 0;
   }
   throw Failure{routine.empty() ? "no routine named"
-                                : "unknown routine '" + std::string(routine) + "'"};
+                                : "unknown routine " + console::quoted_argument(routine)};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Console con(0, 1, 2);
+  Console con(0, 1, 2, kName);
   const std::string_view routine = argc > 1 ? argv[1] : "";
   const std::vector<std::string_view> args(argv + (argc > 1 ? 2 : argc), argv + argc);
-  try {
-    return run(con, routine, args);
-  } catch (const Failure& failure) {
-    con.error(kName + ": " + failure.message + "\n" + kUsage);
-    return 2;
-  }
+  return con.finish([&] {
+    try {
+      return run(con, routine, args);
+    } catch (const Failure& failure) {
+      throw console::Stop{kName + ": " + failure.message + "\n" + kUsage};
+    }
+  });
 }

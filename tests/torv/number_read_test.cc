@@ -203,8 +203,13 @@ TEST(ReadNumber, ErrorStops) {
       {std::string("5\0x\n", 4), "TORVMAIN: cannot read \"5\\x00x\" as a number\n"},
       {"\x01\x80\xff\n", "TORVMAIN: cannot read \"\\x01\\x80\\xff\" as a number\n"},
       {"5\"\\\n", "TORVMAIN: cannot read \"5\\\"\\\\\" as a number\n"},
-      {"5" + std::string(99999, 'x') + " 7\n",
-       "TORVMAIN: cannot read \"5" + std::string(39, 'x') + "\"... (100000 bytes) as a number\n"},
+      {"5" + std::string(1023, 'x') + " 7\n",
+       "TORVMAIN: cannot read \"5" + std::string(39, 'x') + "\"... (1024 bytes) as a number\n"},
+      // Past 1024 bytes the item is not read further (it may have no end).
+      {"5" + std::string(1024, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
+                                                  "\"... (more than 1024 bytes) as a number\n"},
+      {"5" + std::string(99999, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
+                                                   "\"... (more than 1024 bytes) as a number\n"},
   };
   for (const ErrorRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input.substr(0, 40)));

@@ -4,12 +4,10 @@
 #include "error_stop.h"
 
 int main() {
-  console::Console con(0, 1, 2);
+  console::Console con(0, 1, 2, "TORVMAIN");
   torv::Torv program(con, CMPTYP);
-  try {
-    program.run();
-  } catch (const torv::ErrorStop& stop) {
-    con.error(stop.message);
+  return con.finish([&] {
+    program.run();  // ends only at the error stop
     return torv::kErrorStopStatus;
-  }
+  });
 }

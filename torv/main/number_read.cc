@@ -1,15 +1,25 @@
 #include "number_read.h"
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "error_stop.h"
+#include "shown.h"
+
+// The conversion is correctly rounded only where every operation on doubles
+// is one IEEE binary64 operation: not with the excess precision of the x87
+// unit, which rounds twice (32-bit x86 needs -msse2 -mfpmath=sse).
+static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated in double precision");
 
 namespace torv {
 
@@ -28,8 +38,12 @@ constexpr int kKeptDigits = 800;
 // that still matters and far below overflow of int64.
 constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
 
-// Bytes of an unreadable item quoted in the message.
-constexpr std::size_t kShownBytes = 40;
+using console::kShownBytes;
+
+// Bytes of an unreadable item that are read to tell its length: an item
+// without end (say, standard input from /dev/zero) must not keep the program
+// reading.
+constexpr std::uint64_t kLookAhead = 1024;
 
 bool is_blank(int c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -55,21 +69,6 @@ int lower(int c) {
 
 std::int64_t clamp_exponent(std::int64_t e) {
   return e > kExponentBound ? kExponentBound : e < -kExponentBound ? -kExponentBound : e;
-}
-
-// Appends a byte of an item to a message, escaped where it is not printable.
-void append_shown(std::string& out, unsigned char c) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  if (c == '"' || c == '\\') {
-    out += '\\';
-    out += static_cast<char>(c);
-  } else if (c >= 0x20 && c < 0x7f) {
-    out += static_cast<char>(c);
-  } else {
-    out += "\\x";
-    out += kHex[c >> 4];
-    out += kHex[c & 0xf];
-  }
 }
 
 // The item being read: its bytes come from the console through take(), and
@@ -111,15 +110,19 @@ class Item {
     }
   }
 
-  // Takes the rest of the item and stops with a message that quotes it.
+  // Takes the rest of the item, up to kLookAhead bytes in all, and stops
+  // with a message that quotes it.
   [[noreturn]] void fail(const char* reason = nullptr) {
-    while (!ends_item(con_.peek())) take();
+    while (length_ < kLookAhead && !ends_item(con_.peek())) take();
+    const bool cut = !ends_item(con_.peek());
     std::string message = "TORVMAIN: cannot read \"";
-    for (std::size_t i = 0; i < shown_len_; ++i) {
-      append_shown(message, static_cast<unsigned char>(shown_[i]));
-    }
+    console::append_shown(message, std::string_view(shown_, shown_len_), "\"\\");
     message += '"';
-    if (length_ > shown_len_) message += "... (" + std::to_string(length_) + " bytes)";
+    if (cut) {
+      message += "... (more than " + std::to_string(kLookAhead) + " bytes)";
+    } else if (length_ > shown_len_) {
+      message += "... (" + std::to_string(length_) + " bytes)";
+    }
     message += " as ";
     message += wanted_;
     if (reason != nullptr) {
@@ -203,7 +206,7 @@ class Decimal {
       std::int64_t scale = point - n;
       text[n++] = 'e';
       char* end = std::to_chars(text + n, text + sizeof text, scale).ptr;
-      std::from_chars_result r = std::from_chars(text, end, magnitude);
+      const fast_float::from_chars_result r = fast_float::from_chars(text, end, magnitude);
       if (r.ec == std::errc::result_out_of_range) {
         magnitude = point > 0 ? std::numeric_limits<double>::infinity() : 0.0;
       }

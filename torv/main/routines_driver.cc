@@ -16,6 +16,7 @@
 
 #include "console.h"
 #include "routines.h"
+#include "shown.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ constexpr std::string_view kUsage =
     "       torv-routines THRFUN [13 integers [4 texts]]\n"
     "an integer argument @k passes the same variable as argument k (k earlier)\n";
 
-struct Failure {
-  std::string message;
-};
+// A bad command line: the message and the usage on standard error, status 2.
+[[noreturn]] void fail(const std::string& message) {
+  throw console::Stop{"torv-routines: " + message + "\n" + std::string(kUsage)};
+}
 
 // The integer variables of a call; slot[i] is the variable that argument i
 // names (its own, or an earlier one's for "@k").
@@ -45,7 +47,7 @@ Variables integers(const std::vector<std::string_view>& args, std::vector<std::i
       std::size_t k = 0;
       auto [end, ec] = std::from_chars(a.data() + 1, a.data() + a.size(), k);
       if (ec != std::errc() || end != a.data() + a.size() || k < 1 || k > i) {
-        throw Failure{"bad alias '" + std::string(a) + "': @k must name an earlier argument"};
+        fail("bad alias " + console::quoted_argument(a) + ": @k must name an earlier argument");
       }
       v.slot[i] = v.slot[k - 1];
       continue;
@@ -53,15 +55,19 @@ Variables integers(const std::vector<std::string_view>& args, std::vector<std::i
     std::int32_t value = 0;
     auto [end, ec] = std::from_chars(a.data(), a.data() + a.size(), value);
     if (ec != std::errc() || end != a.data() + a.size()) {
-      throw Failure{"bad integer '" + std::string(a) + "'"};
+      fail("bad integer " + console::quoted_argument(a));
     }
     v.storage[i] = value;
   }
   return v;
 }
 
-torv::Text1024 text(std::string_view s) {
+torv::Text1024 text(std::string_view name, std::string_view s) {
   torv::Text1024 t;
+  if (s.size() > t.size()) {
+    fail("the text for " + std::string(name) + " is longer than " + std::to_string(t.size()) +
+         " bytes");
+  }
   t.fill(' ');
   std::memcpy(t.data(), s.data(), std::min(s.size(), t.size()));
   return t;
@@ -73,7 +79,7 @@ void show(console::Console& con, std::string_view name, std::int32_t value) {
 
 void value_copy(console::Console& con, std::string_view routine,
                 const std::vector<std::string_view>& args) {
-  if (args.size() > 7) throw Failure{"too many arguments"};
+  if (args.size() > 7) fail("too many arguments");
   const bool is4 = routine == "IS4";
   const char* names[7];
   const char* is4_names[] = {"IVALU2", "IVALU3", "IVALU4", "IDATA1", "IDATA2", "IDATA3", "IDATA4"};
@@ -88,12 +94,14 @@ void value_copy(console::Console& con, std::string_view routine,
 }
 
 void thread_entry(console::Console& con, const std::vector<std::string_view>& args) {
-  if (args.size() > 17) throw Failure{"too many arguments"};
+  if (args.size() > 17) fail("too many arguments");
   std::vector<std::string_view> numbers(args.begin(),
                                         args.begin() + std::min<std::size_t>(13, args.size()));
   Variables v = integers(numbers, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-  torv::Text1024 texts[4] = {text(""), text(""), text(""), text("")};
-  for (std::size_t i = 13; i < args.size(); ++i) texts[i - 13] = text(args[i]);
+  constexpr std::string_view kTextNames[4] = {"THRNAM", "THRDAT", "NAMSTR", "DATSTR"};
+  torv::Text1024 texts[4];
+  for (std::size_t i = 0; i < 4; ++i)
+    texts[i] = text(kTextNames[i], 13 + i < args.size() ? args[13 + i] : "");
   const std::int32_t result =
       torv::THRFUN(con, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
                    v[12], texts[0], texts[1], texts[2], texts[3]);
@@ -103,21 +111,18 @@ void thread_entry(console::Console& con, const std::vector<std::string_view>& ar
 }  // namespace
 
 int main(int argc, char** argv) {
-  console::Console con(0, 1, 2);
+  console::Console con(0, 1, 2, "torv-routines");
   std::vector<std::string_view> args(argv + std::min(argc, 2), argv + argc);
   std::string_view routine = argc > 1 ? argv[1] : "";
-  try {
+  return con.finish([&] {
     if (routine == "IS4" || routine == "I04ST4") {
       value_copy(con, routine, args);
     } else if (routine == "THRFUN") {
       thread_entry(con, args);
     } else {
-      throw Failure{routine.empty() ? "no routine named"
-                                    : "unknown routine '" + std::string(routine) + "'"};
+      fail(routine.empty() ? "no routine named"
+                           : "unknown routine " + console::quoted_argument(routine));
     }
-  } catch (const Failure& failure) {
-    con.error("torv-routines: " + failure.message + "\n" + std::string(kUsage));
-    return 2;
-  }
-  return 0;
+    return 0;
+  });
 }
