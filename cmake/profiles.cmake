@@ -22,19 +22,22 @@ check_cxx_source_compiles("#include <string>\nint main() { return std::string(\"
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(NOT MENU_HAVE_M32)
-  message(STATUS "The compiler cannot link -m32 programs (install g++-multilib): "
-                 "32-bit profiles are built as native programs")
+  message(WARNING "The compiler cannot link -m32 programs (Debian: g++-multilib): "
+                  "the 32-bit profiles are built as native programs")
 endif()
 
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
 #              [DEFAULT <deliverable>] [WALK_STATUS <status>]
-#              [DRIVER <name> DRIVER_MAIN <source>])
+#              [DRIVER <name> DRIVER_MAIN <source>] [UNREACHED <routine>...])
 # LIBRARY names a static library of the program's sources; the 32-bit
-# deliverables get a copy of it built with -m32. DRIVER adds, for every
-# profile, a second executable <name>-<CMPTYP> built like the deliverable.
+# deliverables get a copy of it built with -m32. Every deliverable carries
+# all of it, also the routines that no menu reaches (UNREACHED names them
+# for the test that checks so). DRIVER adds, for every profile, a second
+# executable <name>-<CMPTYP> built like the deliverable.
 function(menu_program program)
-  cmake_parse_arguments(P "" "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS;DRIVER;DRIVER_MAIN" ""
-                        ${ARGN})
+  cmake_parse_arguments(P "" "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS;DRIVER;DRIVER_MAIN"
+                        "UNREACHED" ${ARGN})
+  set_property(GLOBAL PROPERTY MENU_${program}_UNREACHED ${P_UNREACHED})
   set_property(GLOBAL PROPERTY MENU_${program}_DRIVER ${P_DRIVER})
   set_property(GLOBAL PROPERTY MENU_${program}_DRIVER_MAIN ${P_DRIVER_MAIN})
   set_property(GLOBAL PROPERTY MENU_${program}_MAIN ${P_MAIN})
@@ -84,18 +87,16 @@ function(menu_profile_executable name main profile_dir library bits)
   endif()
   if(bits EQUAL 32 AND MENU_HAVE_M32)
     menu_library_32(${library})
-    target_link_libraries(${name} PRIVATE ${library}_32)
-  else()
-    target_link_libraries(${name} PRIVATE ${library})
+    set(library ${library}_32)
   endif()
+  # All of the program's code, not only what main() reaches.
+  target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
 # One deliverable from one profile row.
 function(menu_add_deliverable program cmptyp compval bits char)
   get_property(main GLOBAL PROPERTY MENU_${program}_MAIN)
-  if(NOT main)
-    return()  # this program is not built yet
-  endif()
   get_property(template GLOBAL PROPERTY MENU_${program}_TEMPLATE)
   get_property(library GLOBAL PROPERTY MENU_${program}_LIBRARY)
   set(name ${program}-${cmptyp})
@@ -133,6 +134,12 @@ function(menu_add_all_deliverables table)
     list(LENGTH fields n)
     if(NOT n EQUAL 5)
       message(FATAL_ERROR "profile table: malformed row '${line}'")
+    endif()
+    list(GET fields 0 program)
+    get_property(programs GLOBAL PROPERTY MENU_PROGRAMS)
+    if(NOT program IN_LIST programs)
+      message(FATAL_ERROR "profile table: row '${line}': there is no program '${program}' "
+                          "(programs: ${programs})")
     endif()
     menu_add_deliverable(${fields})
   endforeach()

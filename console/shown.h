@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,10 @@ void append_shown(std::string& out, std::string_view bytes, std::string_view esc
 // An argument quoted for a message: 'text', or its first kShownBytes bytes
 // followed by "... (N bytes)" when it is longer.
 std::string quoted_argument(std::string_view arg);
+
+// The bytes a text argument stands for: "\xHH" is the byte HH and "\\" one
+// backslash; every other byte stands for itself. Returns nullopt at any
+// other backslash.
+std::optional<std::string> unescaped(std::string_view arg);
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,35 +109,17 @@ std::int32_t parse_integer(std::string_view name, std::string_view arg) {
   return value;
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 Buffer parse_text(std::string_view name, std::string_view arg) {
-  std::string text;
-  for (std::size_t i = 0; i < arg.size(); ++i) {
-    if (arg[i] != '\\') {
-      text += arg[i];
-    } else if (i + 1 < arg.size() && arg[i + 1] == '\\') {
-      text += '\\';
-      ++i;
-    } else if (i + 3 < arg.size() && arg[i + 1] == 'x' && hex_value(arg[i + 2]) >= 0 &&
-               hex_value(arg[i + 3]) >= 0) {
-      text += static_cast<char>(hex_value(arg[i + 2]) * 16 + hex_value(arg[i + 3]));
-      i += 3;
-    } else {
-      throw Failure{"bad escape in " + console::quoted_argument(arg) + " for " + std::string(name) +
-                    ": use \\xHH or \\\\"};
-    }
+  const std::optional<std::string> text = console::unescaped(arg);
+  if (!text) {
+    throw Failure{"bad escape in " + console::quoted_argument(arg) + " for " + std::string(name) +
+                  ": use \\xHH or \\\\"};
   }
   Buffer buffer{};
-  if (text.size() >= buffer.size()) {
+  if (text->size() >= buffer.size()) {
     throw Failure{"the text for " + std::string(name) + " is longer than 1023 bytes"};
   }
-  melq::store_text(buffer, text);
+  melq::store_text(buffer, *text);
   return buffer;
 }
 

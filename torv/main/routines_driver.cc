@@ -6,10 +6,12 @@
 //
 // Arguments left out take the defaults below. An integer argument "@k" passes
 // the same variable as argument k (an earlier one), to show what the routine
-// does when one variable stands in two places.
+// does when one variable stands in two places. In a text "\xHH" is the byte
+// HH and "\\" a backslash.
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: torv-routines IS4|I04ST4 [7 integers]\n"
     "       torv-routines THRFUN [13 integers [4 texts]]\n"
-    "an integer argument @k passes the same variable as argument k (k earlier)\n";
+    "an integer argument @k passes the same variable as argument k (k earlier);\n"
+    "in a text \\xHH is the byte HH and \\\\ a backslash\n";
 
 // A bad command line: the message and the usage on standard error, status 2.
 [[noreturn]] void fail(const std::string& message) {
@@ -62,14 +65,19 @@ Variables integers(const std::vector<std::string_view>& args, std::vector<std::i
   return v;
 }
 
-torv::Text1024 text(std::string_view name, std::string_view s) {
+torv::Text1024 text(std::string_view name, std::string_view arg) {
+  const std::optional<std::string> s = console::unescaped(arg);
+  if (!s) {
+    fail("bad escape in " + console::quoted_argument(arg) + " for " + std::string(name) +
+         ": use \\xHH or \\\\");
+  }
   torv::Text1024 t;
-  if (s.size() > t.size()) {
+  if (s->size() > t.size()) {
     fail("the text for " + std::string(name) + " is longer than " + std::to_string(t.size()) +
          " bytes");
   }
   t.fill(' ');
-  std::memcpy(t.data(), s.data(), std::min(s.size(), t.size()));
+  std::memcpy(t.data(), s->data(), s->size());
   return t;
 }
 
@@ -105,7 +113,7 @@ void thread_entry(console::Console& con, const std::vector<std::string_view>& ar
   const std::int32_t result =
       torv::THRFUN(con, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
                    v[12], texts[0], texts[1], texts[2], texts[3]);
-  show(con, "THRFUN returned", result);
+  con.write(" THRFUN returned " + std::to_string(result) + "\n");
 }
 
 }  // namespace
