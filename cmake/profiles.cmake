@@ -29,8 +29,8 @@ endif()
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
 #              [DEFAULT <deliverable>] [WALK_STATUS <status>]
 #              [DRIVER <name> DRIVER_MAIN <source>] [UNREACHED <routine>...])
-# LIBRARY names a static library of the program's sources; the 32-bit
-# deliverables get a copy of it built with -m32. Every deliverable carries
+# LIBRARY names the program's library, declared with menu_library; the
+# 32-bit deliverables link its _32 form. Every deliverable carries
 # all of it, also the routines that no menu reaches (UNREACHED names them
 # for the test that checks so). DRIVER adds, for every profile, a second
 # executable <name>-<CMPTYP> built like the deliverable.
@@ -48,31 +48,34 @@ function(menu_program program)
   set_property(GLOBAL APPEND PROPERTY MENU_PROGRAMS ${program})
 endfunction()
 
-# The 32-bit twin of a native static library: same sources, same include
-# directories, same link libraries (each also made 32-bit).
-function(menu_library_32 target)
-  if(TARGET ${target}_32)
-    return()
+# menu_library(<name> SOURCES <source>... [INCLUDES <dir>...]
+#              [SYSTEM_INCLUDES <dir>...] [LINKS <library>...])
+# Declares one static library for both word sizes: <name>, native, and,
+# where -m32 links, <name>_32 built with MENU_M32_FLAGS and linked with the
+# _32 form of each library of LINKS (each declared with menu_library too).
+# Include directories and links are public.
+function(menu_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;INCLUDES;SYSTEM_INCLUDES;LINKS" ${ARGN})
+  set(variants ${name})
+  if(MENU_HAVE_M32)
+    list(APPEND variants ${name}_32)
   endif()
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  get_target_property(includes ${target} INTERFACE_INCLUDE_DIRECTORIES)
-  get_target_property(links ${target} LINK_LIBRARIES)
-  set(abs_sources)
-  foreach(s IN LISTS sources)
-    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${source_dir})
-    list(APPEND abs_sources ${s})
+  foreach(target IN LISTS variants)
+    set(links ${L_LINKS})
+    if(target STREQUAL "${name}_32")
+      add_library(${target} STATIC EXCLUDE_FROM_ALL ${L_SOURCES})
+      target_compile_options(${target} PUBLIC ${MENU_M32_FLAGS})
+      target_link_options(${target} PUBLIC -m32)
+      list(TRANSFORM links APPEND _32)
+    else()
+      add_library(${target} STATIC ${L_SOURCES})
+    endif()
+    target_include_directories(${target} PUBLIC ${L_INCLUDES})
+    if(L_SYSTEM_INCLUDES)
+      target_include_directories(${target} SYSTEM PUBLIC ${L_SYSTEM_INCLUDES})
+    endif()
+    target_link_libraries(${target} PUBLIC ${links})
   endforeach()
-  add_library(${target}_32 STATIC EXCLUDE_FROM_ALL ${abs_sources})
-  target_include_directories(${target}_32 PUBLIC ${includes})
-  target_compile_options(${target}_32 PUBLIC ${MENU_M32_FLAGS})
-  target_link_options(${target}_32 PUBLIC -m32)
-  if(links)
-    foreach(l IN LISTS links)
-      menu_library_32(${l})
-      target_link_libraries(${target}_32 PUBLIC ${l}_32)
-    endforeach()
-  endif()
 endfunction()
 
 # An executable of one profile: `main` with the profile's PREPARES.h, linked
@@ -86,7 +89,6 @@ function(menu_profile_executable name main profile_dir library bits)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   if(bits EQUAL 32 AND MENU_HAVE_M32)
-    menu_library_32(${library})
     set(library ${library}_32)
   endif()
   # All of the program's code, not only what main() reaches.

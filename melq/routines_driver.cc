@@ -19,6 +19,7 @@
 #include "MELQMAIN.h"
 #include "PREPARES.h"
 #include "argument_passing.h"
+#include "arguments.h"
 #include "console.h"
 #include "reads.h"
 #include "routines.h"
@@ -51,148 +52,15 @@ const std::string kUsage =
     "backslash. Where the routine takes a pointer or a buffer, @k passes the variable of\n"
     "argument k instead, an earlier one of the same kind.\n";
 
-struct Failure {
-  std::string message;
-};
+using notation::Kind;
+using notation::Parameter;
 
-// How a routine takes one of its arguments.
-enum class Kind {
-  kValue,    // an integer, by value
-  kPointer,  // a pointer to the caller's integer
-  kBuffer,   // a text buffer the routine may overwrite
-  kText,     // a text the routine only reads
-};
-
-struct Parameter {
-  std::string_view name;
-  Kind kind;
-  std::string_view fallback;  // the default argument
-};
-
-using Buffer = std::array<char, 1024>;
-
-// The caller's variables of one call: each argument names an integer or a
-// buffer of its own, or (after @k) that of an earlier argument.
-class Frame {
+// The caller's variables of one call; texts end with a zero byte.
+class Frame : public notation::ArgumentFrame {
  public:
-  Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args);
-
-  std::int32_t& integer(std::size_t i) { return integers_[slot_[i]]; }
-  std::span<char> buffer(std::size_t i) { return buffers_[slot_[i]]; }
-
-  // "NAME = value" for every argument, as the call receives it.
-  std::string arguments() const;
-  // One line for every pointer or buffer argument whose variable has
-  // changed since the call began.
-  std::string changes() const;
-
- private:
-  bool is_integer(std::size_t i) const {
-    return parameters_[i].kind == Kind::kValue || parameters_[i].kind == Kind::kPointer;
-  }
-  std::string shown(std::size_t i, bool before) const;
-  std::size_t alias(std::size_t i, std::string_view arg) const;
-
-  std::span<const Parameter> parameters_;
-  std::vector<std::size_t> slot_;
-  std::vector<std::size_t> shares_;  // the first argument naming the same variable
-  std::vector<std::int32_t> integers_, integers_before_;
-  std::vector<Buffer> buffers_, buffers_before_;
+  Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args)
+      : ArgumentFrame(parameters, args, notation::TextForm::kZeroEnded) {}
 };
-
-std::int32_t parse_integer(std::string_view name, std::string_view arg) {
-  std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
-  if (ec != std::errc() || end != arg.data() + arg.size()) {
-    throw Failure{"bad integer " + console::quoted_argument(arg) + " for " + std::string(name)};
-  }
-  return value;
-}
-
-Buffer parse_text(std::string_view name, std::string_view arg) {
-  const std::optional<std::string> text = console::unescaped(arg);
-  if (!text) {
-    throw Failure{"bad escape in " + console::quoted_argument(arg) + " for " + std::string(name) +
-                  ": use \\xHH or \\\\"};
-  }
-  Buffer buffer{};
-  if (text->size() >= buffer.size()) {
-    throw Failure{"the text for " + std::string(name) + " is longer than 1023 bytes"};
-  }
-  melq::store_text(buffer, *text);
-  return buffer;
-}
-
-Frame::Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args)
-    : parameters_(parameters) {
-  if (args.size() > parameters.size()) throw Failure{"too many arguments"};
-  for (std::size_t i = 0; i < parameters.size(); ++i) {
-    const Parameter& p = parameters[i];
-    const std::string_view arg = i < args.size() ? args[i] : p.fallback;
-    shares_.push_back(i);
-    if (arg.size() > 1 && arg[0] == '@') {
-      if (p.kind == Kind::kValue) {
-        throw Failure{"bad alias " + console::quoted_argument(arg) + " for " + std::string(p.name) +
-                      ": an argument passed by value shares no variable"};
-      }
-      shares_[i] = alias(i, arg);
-      slot_.push_back(slot_[shares_[i]]);
-    } else if (is_integer(i)) {
-      slot_.push_back(integers_.size());
-      integers_.push_back(parse_integer(p.name, arg));
-    } else {
-      slot_.push_back(buffers_.size());
-      buffers_.push_back(parse_text(p.name, arg));
-    }
-  }
-  integers_before_ = integers_;
-  buffers_before_ = buffers_;
-}
-
-// The argument that "@k" names for argument i.
-std::size_t Frame::alias(std::size_t i, std::string_view arg) const {
-  std::size_t k = 0;
-  const auto [end, ec] = std::from_chars(arg.data() + 1, arg.data() + arg.size(), k);
-  const bool named = ec == std::errc() && end == arg.data() + arg.size() && k >= 1 && k <= i;
-  if (!named || parameters_[k - 1].kind == Kind::kValue || is_integer(k - 1) != is_integer(i)) {
-    throw Failure{"bad alias " + console::quoted_argument(arg) + " for " +
-                  std::string(parameters_[i].name) + ": @k must name an earlier " +
-                  (is_integer(i) ? "pointer" : "text") + " argument"};
-  }
-  return shares_[k - 1];
-}
-
-std::string Frame::shown(std::size_t i, bool before) const {
-  const std::size_t s = slot_[i];
-  if (is_integer(i)) return std::to_string((before ? integers_before_ : integers_)[s]);
-  return "[" + std::string(melq::text_in((before ? buffers_before_ : buffers_)[s])) + "]";
-}
-
-std::string Frame::arguments() const {
-  std::string text;
-  for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (i > 0) text += ", ";
-    const Parameter& p = parameters_[i];
-    text += (p.kind == Kind::kPointer ? "*" : "") + std::string(p.name) + " = ";
-    if (shares_[i] != i) {
-      text += "(shares " + std::string(parameters_[shares_[i]].name) + ")";
-    } else {
-      text += shown(i, true);
-    }
-  }
-  return text;
-}
-
-std::string Frame::changes() const {
-  std::string text;
-  for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    const Parameter& p = parameters_[i];
-    if (p.kind == Kind::kValue || shown(i, true) == shown(i, false)) continue;
-    text += " Changed: " + std::string(p.kind == Kind::kPointer ? "*" : "") + std::string(p.name) +
-            " = " + shown(i, false) + " (was " + shown(i, true) + ")\n";
-  }
-  return text.empty() ? " Changed: nothing\n" : text;
-}
 
 constexpr Parameter kTstRn1fun[] = {{"F1PNTR", Kind::kValue, "1"},
                                     {"F1ARG1", Kind::kValue, "2"},
@@ -353,8 +221,9 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
     con.write(f.changes());
     return 0;
   }
-  throw Failure{routine.empty() ? "no routine named"
-                                : "unknown routine " + console::quoted_argument(routine)};
+  throw notation::BadArgument{routine.empty()
+                                  ? "no routine named"
+                                  : "unknown routine " + console::quoted_argument(routine)};
 }
 
 }  // namespace
@@ -366,7 +235,7 @@ int main(int argc, char** argv) {
   return con.finish([&] {
     try {
       return run(con, routine, args);
-    } catch (const Failure& failure) {
+    } catch (const notation::BadArgument& failure) {
       throw console::Stop{kName + ": " + failure.message + "\n" + kUsage};
     }
   });

@@ -1,0 +1,81 @@
+// The caller's variables of one call in a routines driver: each argument of
+// the command line names an integer or a text buffer of its own, or (after
+// "@k") that of an earlier argument, so that a driver can show what a routine
+// does when one variable stands in two places.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace notation {
+
+// How a routine takes one of its arguments.
+enum class Kind {
+  kValue,    // an integer, by value
+  kPointer,  // an integer the routine may change
+  kBuffer,   // a text buffer the routine may change
+  kText,     // a text the routine only reads
+};
+
+struct Parameter {
+  std::string_view name;
+  Kind kind;
+  std::string_view fallback;  // the argument when the command line has none
+};
+
+// A text buffer as the routines take it.
+using TextBuffer = std::array<char, 1024>;
+
+// How a text lies in its buffer.
+enum class TextForm {
+  kZeroEnded,    // the text and a zero byte: at most 1,023 bytes
+  kBlankFilled,  // the text, then blanks to the end: at most 1,024 bytes
+};
+
+// A bad command line: what is wrong with it, for the usage message.
+struct BadArgument {
+  std::string message;
+};
+
+class ArgumentFrame {
+ public:
+  // Takes the arguments of `parameters` from `args` (the fallbacks where
+  // args ends). Integers are decimal and 32-bit; in a text "\xHH" is the
+  // byte HH and "\\" a backslash. Throws BadArgument.
+  ArgumentFrame(std::span<const Parameter> parameters, std::span<const std::string_view> args,
+                TextForm form);
+
+  std::int32_t& integer(std::size_t i) { return integers_[slot_[i]]; }
+  TextBuffer& buffer(std::size_t i) { return buffers_[slot_[i]]; }
+
+  // "NAME = value" for every argument, as the call receives it ("*NAME" for a
+  // pointer, "(shares NAME)" for an alias, a text in brackets).
+  std::string arguments() const;
+
+  // One line " Changed: NAME = value (was value)" for every pointer or
+  // buffer whose variable has changed since the call began, or
+  // " Changed: nothing".
+  std::string changes() const;
+
+ private:
+  bool is_integer(std::size_t i) const {
+    return parameters_[i].kind == Kind::kValue || parameters_[i].kind == Kind::kPointer;
+  }
+  std::string shown(std::size_t i, bool before) const;
+  std::size_t alias(std::size_t i, std::string_view arg) const;
+  TextBuffer text(std::string_view name, std::string_view arg) const;
+
+  std::span<const Parameter> parameters_;
+  TextForm form_;
+  std::vector<std::size_t> slot_;
+  std::vector<std::size_t> shares_;  // the first argument naming the same variable
+  std::vector<std::int32_t> integers_, integers_before_;
+  std::vector<TextBuffer> buffers_, buffers_before_;
+};
+
+}  // namespace notation
