@@ -208,6 +208,10 @@ TEST(ReadNumber, ErrorStops) {
       // Past 1024 bytes the item is not read further (it may have no end).
       {"5" + std::string(1024, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
                                                   "\"... (more than 1024 bytes) as a number\n"},
+      // An item that fails only past 1024 bytes is not counted either.
+      {std::string(1100, '1') + "*5\n",
+       "TORVMAIN: cannot read \"" + std::string(40, '1') +
+           "\"... (more than 1024 bytes) as a number: " + repeat + "\n"},
       {"5" + std::string(99999, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
                                                    "\"... (more than 1024 bytes) as a number\n"},
   };

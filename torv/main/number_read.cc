@@ -114,7 +114,8 @@ class Item {
   // with a message that quotes it.
   [[noreturn]] void fail(const char* reason = nullptr) {
     while (length_ < kLookAhead && !ends_item(con_.peek())) take();
-    const bool cut = !ends_item(con_.peek());
+    // The length is told exactly up to kLookAhead bytes.
+    const bool cut = length_ > kLookAhead || !ends_item(con_.peek());
     std::string message = "TORVMAIN: cannot read \"";
     console::append_shown(message, std::string_view(shown_, shown_len_), "\"\\");
     message += '"';
