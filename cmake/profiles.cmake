@@ -123,7 +123,10 @@ function(menu_add_deliverable program cmptyp compval bits char)
   set_property(GLOBAL PROPERTY MENU_${name}_BITS ${bits})
 endfunction()
 
-# Reads the profile table and adds every deliverable in it.
+# Reads the profile table and adds every deliverable in it. The first
+# program's default deliverable is the project's: ./run starts it when named
+# none. defaults.txt in the build tree lists each program's default
+# ("program deliverable", the project's first) for the scripts.
 function(menu_add_all_deliverables table)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(STRINGS ${table} lines)
@@ -145,4 +148,11 @@ function(menu_add_all_deliverables table)
     endif()
     menu_add_deliverable(${fields})
   endforeach()
+  get_property(programs GLOBAL PROPERTY MENU_PROGRAMS)
+  set(defaults "")
+  foreach(program IN LISTS programs)
+    get_property(default GLOBAL PROPERTY MENU_${program}_DEFAULT)
+    string(APPEND defaults "${program} ${default}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/defaults.txt "${defaults}")
 endfunction()

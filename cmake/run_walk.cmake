@@ -1,9 +1,11 @@
 # Runs one transcript: feeds INPUT to PROGRAM and compares standard output with
 # OUTPUT byte for byte, the exit status with STATUS and standard error with
-# the file ERR names, or, when there is no such file, checks that standard
-# error is empty. MASK, when set, is a regular
-# expression whose matches are replaced by "@" in both outputs before they
-# are compared (for values that change from run to run).
+# the file ERR names (a line "[usage]" in it standing for the lines of
+# usage.txt beside it), or, when there is no such file, checks that standard
+# error is empty. MASK, when set, is a regular expression for values that
+# change from run to run: each of its matches in the program's standard
+# output keeps its first group, followed by " <masked>", before it is
+# compared; OUTPUT holds the text so replaced.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(v PROGRAM INPUT OUTPUT STATUS WORK)
@@ -29,12 +31,10 @@ execute_process(COMMAND ${PROGRAM} ${ARGS}
 set(failed "")
 set(expected_out ${OUTPUT})
 if(DEFINED MASK AND NOT MASK STREQUAL "")
-  foreach(f actual_out expected_out)
-    file(READ ${${f}} text)
-    string(REGEX REPLACE "${MASK}" "@" text "${text}")
-    file(WRITE ${WORK}.${f}.masked "${text}")
-    set(${f} ${WORK}.${f}.masked)
-  endforeach()
+  file(READ ${actual_out} text)
+  string(REGEX REPLACE "${MASK}" "\\1 <masked>" text "${text}")
+  set(actual_out ${WORK}.stdout.masked)
+  file(WRITE ${actual_out} "${text}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_out} ${actual_out}
                 RESULT_VARIABLE differs)
@@ -46,10 +46,19 @@ if(NOT "${status}" STREQUAL "${STATUS}")
   string(APPEND failed "exit status ${status}, expected ${STATUS}\n")
 endif()
 if(DEFINED ERR AND EXISTS ${ERR})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERR} ${actual_err}
+  # A line "[usage]" stands for the folder's usage.txt.
+  file(READ ${ERR} expected_err_text)
+  if(expected_err_text MATCHES "(^|\n)\\[usage\\]\n")
+    cmake_path(GET ERR PARENT_PATH folder)
+    file(READ ${folder}/usage.txt usage)
+    string(REPLACE "[usage]\n" "${usage}" expected_err_text "${expected_err_text}")
+  endif()
+  set(expected_err ${WORK}.expected_err)
+  file(WRITE ${expected_err} "${expected_err_text}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_err} ${actual_err}
                   RESULT_VARIABLE err_differs)
   if(err_differs)
-    execute_process(COMMAND diff -u ${ERR} ${actual_err})
+    execute_process(COMMAND diff -u ${expected_err} ${actual_err})
     string(APPEND failed "standard error differs from ${ERR}\n")
   endif()
 else()

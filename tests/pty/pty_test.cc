@@ -269,7 +269,6 @@ TEST(Pty, RecordFormatPromptsComeBeforeEachRead) {
   }
 }
 
-#ifdef MELQMAIN_PROGRAM
 TEST(Pty, StreamFormatPromptsComeBeforeEachWaitTypeAheadIncluded) {
   for (const char* name : {"typeahead_module", "module_k1m03a"}) {
     SCOPED_TRACE(name);
@@ -277,6 +276,5 @@ TEST(Pty, StreamFormatPromptsComeBeforeEachWaitTypeAheadIncluded) {
               stream_format_items, false, 0});
   }
 }
-#endif
 
 }  // namespace
