@@ -10,7 +10,6 @@ namespace console {
 
 namespace {
 constexpr std::size_t kInputChunk = 64 * 1024;
-constexpr std::size_t kOutputLimit = 64 * 1024;  // a pipe's capacity
 
 // Waits until fd is ready for `events`. Returns 0, or the error of poll.
 int wait_for(int fd, short events) {
@@ -30,19 +29,6 @@ Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
 Console::Console(std::string input)
     : memory_(true), in_(input.begin(), input.end()), len_(in_.size()) {}
 
-// The buffer is handed over before it would grow past kOutputLimit, the
-// capacity of a pipe: a write that does not fit a pipe waits for the reader
-// halfway and slows a long run through a pipe down to less than half.
-void Console::write(std::string_view text) {
-  if (!memory_ && out_.size() + text.size() > kOutputLimit) flush();
-  out_.append(text);
-}
-
-void Console::write(char c) {
-  if (!memory_ && out_.size() >= kOutputLimit) flush();
-  out_.push_back(c);
-}
-
 void Console::flush() {
   if (memory_ || out_.empty()) return;
   std::string pending;
@@ -60,14 +46,27 @@ void Console::error(std::string_view text) {
   }
 }
 
-int Console::get() {
-  if (pos_ == len_ && !refill()) return kEnd;
+int Console::get_waiting() {
+  if (!refill()) return kEnd;
   return in_[pos_++];
 }
 
-int Console::peek() {
-  if (pos_ == len_ && !refill()) return kEnd;
+int Console::peek_waiting() {
+  if (!refill()) return kEnd;
   return in_[pos_];
+}
+
+void Console::skip_line() {
+  for (;;) {
+    const std::string_view rest = buffered();
+    const void* end = std::memchr(rest.data(), '\n', rest.size());
+    if (end != nullptr) {
+      take(static_cast<std::size_t>(static_cast<const char*>(end) - rest.data()) + 1);
+      return;
+    }
+    take(rest.size());
+    if (!refill()) return;
+  }
 }
 
 bool Console::refill() {

@@ -23,6 +23,11 @@ struct Stop {
 
 class Console {
  public:
+  // Output buffered before it goes to the system: a pipe's capacity. A write
+  // that does not fit a pipe waits for the reader halfway and slows a long
+  // run through a pipe down to less than half.
+  static constexpr std::size_t kOutputLimit = 64 * 1024;
+
   // Value of get() and peek() once the input has ended.
   static constexpr int kEnd = -1;
 
@@ -44,9 +49,16 @@ class Console {
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Appends text to standard output.
-  void write(std::string_view text);
-  void write(char c);
+  // Appends text to standard output. The buffer is handed to the system
+  // before it would grow past kOutputLimit.
+  void write(std::string_view text) {
+    if (!memory_ && out_.size() + text.size() > kOutputLimit) flush();
+    out_.append(text);
+  }
+  void write(char c) {
+    if (!memory_ && out_.size() >= kOutputLimit) flush();
+    out_.push_back(c);
+  }
 
   // Hands all buffered output to the operating system.
   void flush();
@@ -55,10 +67,20 @@ class Console {
   void error(std::string_view text);
 
   // Takes the next input byte (0 to 255), or kEnd at the end of the input.
-  int get();
+  int get() { return pos_ < len_ ? in_[pos_++] : get_waiting(); }
 
   // Looks at the next input byte without taking it.
-  int peek();
+  int peek() { return pos_ < len_ ? in_[pos_] : peek_waiting(); }
+
+  // The input bytes read from the system and not yet taken, without reading
+  // more (empty when a read would be needed); take(n) takes the first n.
+  std::string_view buffered() const {
+    return {reinterpret_cast<const char*>(in_.data()) + pos_, len_ - pos_};
+  }
+  void take(std::size_t n) { pos_ += n; }
+
+  // Takes the input through the next line end, or to the end of the input.
+  void skip_line();
 
   // Runs a program's body and returns its exit status: the body's own once
   // all its output is written, or that of a Stop thrown by the body or by
@@ -80,6 +102,8 @@ class Console {
 
  private:
   bool refill();
+  int get_waiting();
+  int peek_waiting();
   void write_fd(int fd, std::string_view text, std::string_view what);
   int report(const Stop& stop) noexcept;
 
