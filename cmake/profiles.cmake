@@ -26,6 +26,28 @@ if(NOT MENU_HAVE_M32)
                   "the 32-bit profiles are built as native programs")
 endif()
 
+# Can the deliverables be linked fully static (the C library's static
+# archive is there), for each word size? A static program starts without the
+# dynamic loader's mapping and relocations. Not in sanitizer builds.
+if(MENU_SANITIZE)
+  set(MENU_HAVE_STATIC OFF)
+  set(MENU_HAVE_STATIC_32 OFF)
+else()
+  set(static_probe "#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }")
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static)
+  check_cxx_source_compiles("${static_probe}" MENU_HAVE_STATIC)
+  if(MENU_HAVE_M32)
+    list(JOIN MENU_M32_FLAGS " " CMAKE_REQUIRED_FLAGS)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -m32 -static)
+    check_cxx_source_compiles("${static_probe}" MENU_HAVE_STATIC_32)
+  endif()
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NOT MENU_HAVE_STATIC)
+    message(STATUS "No static C library (Debian: libc6-dev): deliverables are linked dynamically")
+  endif()
+endif()
+
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
 #              [DEFAULT <deliverable>] [WALK_STATUS <status>]
 #              [DRIVER <name> DRIVER_MAIN <source>] [UNREACHED <routine>...])
@@ -83,13 +105,17 @@ endfunction()
 function(menu_profile_executable name main profile_dir library bits)
   add_executable(${name} ${main})
   target_include_directories(${name} PRIVATE ${profile_dir})
-  if(NOT MENU_SANITIZE)
+  set(static ${MENU_HAVE_STATIC})
+  if(bits EQUAL 32 AND MENU_HAVE_M32)
+    set(library ${library}_32)
+    set(static ${MENU_HAVE_STATIC_32})
+  endif()
+  if(static)
+    target_link_options(${name} PRIVATE -static)
+  elseif(NOT MENU_SANITIZE)
     # The C++ runtime linked in: the start-up does not wait for the dynamic
     # loader to map and relocate it.
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
-  endif()
-  if(bits EQUAL 32 AND MENU_HAVE_M32)
-    set(library ${library}_32)
   endif()
   # All of the program's code, not only what main() reaches.
   target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
