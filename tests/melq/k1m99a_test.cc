@@ -7,6 +7,7 @@
 #include "MELQM99A.h"
 #include "MELQMAIN.h"
 #include "console.h"
+#include "language.h"
 #include "phase_report.h"
 #include "reads.h"
 #include "report_lines.h"
@@ -48,7 +49,8 @@ std::size_t line_count(const std::string& text) {
 TEST(K1M99A, EntryIsInEnglishWhateverTheLanguageBefore) {
   for (std::int32_t language : {0, 1, 2, 7}) {
     const K1M99ARun run("99 w 7", language);
-    EXPECT_TRUE(run.out().starts_with(kEntry + k1m99a_screens().top.text(Language::kEnglish) +
+    EXPECT_TRUE(run.out().starts_with(kEntry +
+                                      k1m99a_screens().level1.text(notation::Language::kEnglish) +
                                       "\n K1MEN1 (Inputs) = 99         \n\n"))
         << language;
     EXPECT_EQ(run.result, 0);
@@ -64,7 +66,7 @@ TEST(K1M99A, LanguageChosenInItsSettingsMenuStays) {
   EXPECT_EQ(run.program.K1LANG, 2);
   EXPECT_EQ(run.program.K1MEN2, 99);
   EXPECT_NE(run.out().find("\n K1MEN2 (Inputs) = 99         \n\n Menu:  K1.MN.mn.mn.mn \n" +
-                           k1m99a_screens().top.text(Language::kFrench)),
+                           k1m99a_screens().level1.text(notation::Language::kFrench)),
             std::string::npos);
 }
 
@@ -119,7 +121,7 @@ TEST(K1M99A, Code8PhaseReports) {
 // 13; a second run of the test prints the same.
 TEST(K1M99A, CallBlocks) {
   const K1M99ARun run("9 9 10 9 99 99 w 7");
-  const std::string screen = k1m99a_screens().first_tests.text(Language::kEnglish);
+  const std::string screen = k1m99a_screens().first_tests.text(notation::Language::kEnglish);
   const std::string code9 = run.between(" Menu:  K1.09.09.MN.mn \n" + rule_pair(), screen);
   const std::string code10 = run.between(" Menu:  K1.09.10.MN.mn \n" + rule_pair(), screen);
   EXPECT_EQ(line_count(code9), 3u * 31u + 13u);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MELQM99A.h"
 #include "MELQMAIN.h"
 #include "console.h"
 #include "module_menus.h"
@@ -57,8 +58,46 @@ TEST(MelqProgram, ReadStopKeepsEverythingPrintedBefore) {
   }
   EXPECT_TRUE(
       ends_with(con.output(), " K1M03A:  ACTION = [ K1.00.03.02.05                     ] \n" +
-                                  module_screens(3).sub[1].text(Language::kEnglish)));
+                                  module_screens(3).sub[1].text(notation::Language::kEnglish)));
   EXPECT_EQ(program.K1MEN4, 5);
+}
+
+// Codes 10 to 12 of main's K1.00, of a module function's settings menu and of
+// K1M99A's K1.00 choose K1LANG 0 to 2; code 13 changes nothing.
+TEST(MelqProgram, LanguageCodesOfEverySettingsMenu) {
+  struct Row {
+    std::string menu;
+    bool k1m99a;  // K1M99A's menus, else main's
+    std::string input;
+    std::int32_t K1LANG;
+    std::string line;  // what the code prints
+  };
+  const std::string k1m03a_dialogs = " 99 99 w 0 99 99 w 7";
+  const Row rows[] = {
+      {"K1.00", false, "0 11 10 99 99 w 7", 0, " Menu:  K1.00.10.MN.mn \n"},
+      {"K1.00", false, "0 11 99 99 w 7", 1, " Menu:  K1.00.11.MN.mn \n"},
+      {"K1.00", false, "0 12 99 99 w 7", 2, " Menu:  K1.00.12.MN.mn \n"},
+      {"K1.00", false, "0 12 13 99 99 w 7", 2, " Menu:  K1.00.12.MN.mn \n"},
+      {"K1M03A 00", false, "0 3 0 11 10" + k1m03a_dialogs, 0,
+       " K1M03A:  ACTION = [ K1.00.03.00.10                     ] \n"},
+      {"K1M03A 00", false, "0 3 0 11" + k1m03a_dialogs, 1,
+       " K1M03A:  ACTION = [ K1.00.03.00.11                     ] \n"},
+      {"K1M03A 00", false, "0 3 0 12 13" + k1m03a_dialogs, 2,
+       " K1M03A:  ACTION = [ K1.00.03.00.12                     ] \n"},
+      {"K1M99A K1.00", true, "0 11 10 99 99 w 7", 0, " Menu:  K1.00.10.MN.mn \n"},
+      {"K1M99A K1.00", true, "0 11 99 99 w 7", 1, " Menu:  K1.00.11.MN.mn \n"},
+      {"K1M99A K1.00", true, "0 12 13 99 99 w 7", 2, " Menu:  K1.00.12.MN.mn \n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.menu + " on \"" + row.input + "\"");
+    console::Console con(row.input);
+    Melq program(con, 200701, 333333);
+    EXPECT_EQ(row.k1m99a ? K1M99A(program, 0, 0) : program.run(), 0);
+    EXPECT_EQ(program.K1LANG, row.K1LANG);
+    EXPECT_NE(con.output().find(row.line), std::string::npos);
+    EXPECT_EQ(con.output().find(" Menu:  K1.00.13."), std::string::npos);
+    EXPECT_EQ(con.output().find("[ K1.00.03.00.13 "), std::string::npos);
+  }
 }
 
 }  // namespace

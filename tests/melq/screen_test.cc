@@ -8,47 +8,65 @@
 
 #include "MELQM99A.h"
 #include "MELQMAIN.h"
+#include "language.h"
 #include "module_menus.h"
+#include "top_menus.h"
 
 namespace melq {
 namespace {
 
+using notation::Language;
+
 constexpr Language kLanguages[] = {Language::kEnglish, Language::kGerman, Language::kFrench};
+
+// A screen's size in characters. The German and French screens of a top
+// menu lack the English empty line after the frame.
+struct Size {
+  std::size_t english, other;
+};
+
+// Counted by hand: the opening line end (1); the frame, ten 148-column rules
+// with their line ends (1,490) or one (149); the English empty line of a
+// large frame (1); 73 characters for each body line: the banner line and its
+// two separators (3), rows 00 to 09 with the separators after 04 and 09
+// (12), codes 10 to 12 with their separator (4) or code 10 with its (2), the
+// return row and its separator (2); and the 19-column prompt.
+constexpr Size kTop = {2752, 2751};         // 1 + 1490 + 1 + 17 * 73 + 19
+constexpr Size kSettings = {1702, 1702};    // 1 + 149 + 21 * 73 + 19
+constexpr Size kFirstTests = {1556, 1556};  // 1 + 149 + 19 * 73 + 19
+constexpr Size kLeaf = {1410, 1410};        // 1 + 149 + 17 * 73 + 19
 
 struct Menu {
   std::string name;
   const ScreenSet* screens;
-  std::size_t english_size;  // characters; the German and French screens of a
-  std::size_t other_size;    // top menu lack the English empty line
+  Size size;
 };
 
-std::vector<Menu> every_menu() {
-  const MainScreens& main = main_screens();
-  std::vector<Menu> menus = {
-      {"level 1", &main.level1, 2752, 2751},
-      {"K1.00", &main.settings, 1702, 1702},
-      {"K1.09", &main.first_tests, 1556, 1556},
-  };
-  for (std::size_t n = 0; n < main.leaf.size(); ++n) {
-    menus.push_back({"K1.0" + std::to_string(n + 1), &main.leaf[n], 1410, 1410});
+void add_top_menus(std::vector<Menu>& menus, const std::string& unit, const TopScreens& top) {
+  menus.push_back({unit + " level 1", &top.level1, kTop});
+  menus.push_back({unit + " K1.00", &top.settings, kSettings});
+  for (std::size_t n = 1; n <= 8; ++n) {
+    menus.push_back({unit + " K1.0" + std::to_string(n), &top.leaf.at(n - 1), kLeaf});
   }
+  menus.push_back({unit + " K1.09", &top.first_tests, kFirstTests});
+}
+
+// Every menu of the program: main's, those of the ten module functions and
+// K1M99A's.
+std::vector<Menu> every_menu() {
+  std::vector<Menu> menus;
+  add_top_menus(menus, "MELQMAIN", main_screens());
   for (int m = 0; m < 10; ++m) {
     const ModuleScreens& module = module_screens(m);
     const std::string name = "K1M0" + std::to_string(m) + "A ";
-    menus.push_back({name + "top", &module.top, 2752, 2751});
-    menus.push_back({name + "settings", &module.settings, 1702, 1702});
-    for (std::size_t s = 0; s < module.sub.size(); ++s) {
-      const std::size_t size = s + 1 == 9 ? 1556 : 1410;
-      menus.push_back({name + "sub " + std::to_string(s + 1), &module.sub[s], size, size});
+    menus.push_back({name + "top", &module.top, kTop});
+    menus.push_back({name + "00", &module.settings, kSettings});
+    for (std::size_t s = 1; s <= 8; ++s) {
+      menus.push_back({name + "0" + std::to_string(s), &module.sub.at(s - 1), kLeaf});
     }
+    menus.push_back({name + "09", &module.sub.at(8), kFirstTests});
   }
-  const K1M99AScreens& k1m99a = k1m99a_screens();
-  menus.push_back({"K1M99A top", &k1m99a.top, 2752, 2751});
-  menus.push_back({"K1M99A K1.00", &k1m99a.settings, 1702, 1702});
-  menus.push_back({"K1M99A K1.09", &k1m99a.first_tests, 1556, 1556});
-  for (std::size_t n = 0; n < k1m99a.leaf.size(); ++n) {
-    menus.push_back({"K1M99A K1.0" + std::to_string(n + 1), &k1m99a.leaf[n], 1410, 1410});
-  }
+  add_top_menus(menus, "K1M99A", k1m99a_screens());
   return menus;
 }
 
@@ -64,13 +82,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TEST(MelqScreens, SizeOfEveryMenuInEveryLanguage) {
-  const std::vector<Menu> menus = every_menu();
-  ASSERT_EQ(menus.size(), 11u + 10u * 11u + 11u);
-  for (const Menu& menu : menus) {
+  for (const Menu& menu : every_menu()) {
     SCOPED_TRACE(menu.name);
-    EXPECT_EQ(menu.screens->text(Language::kEnglish).size(), menu.english_size);
-    EXPECT_EQ(menu.screens->text(Language::kGerman).size(), menu.other_size);
-    EXPECT_EQ(menu.screens->text(Language::kFrench).size(), menu.other_size);
+    EXPECT_EQ(menu.screens->text(Language::kEnglish).size(), menu.size.english);
+    EXPECT_EQ(menu.screens->text(Language::kGerman).size(), menu.size.other);
+    EXPECT_EQ(menu.screens->text(Language::kFrench).size(), menu.size.other);
   }
 }
 
@@ -121,83 +137,102 @@ TEST(MelqScreens, LargeFrameRulesAndLadders) {
   EXPECT_EQ(lines.size(), 29u + 1u);
 }
 
+// Lines of the screens as the menus list them: the menu codes of the rows,
+// the verbs of each language, the entry numbers, the remarks and the unit
+// names of main, the module functions and K1M99A.
 TEST(MelqScreens, RowsAsTheMenusListThem) {
-  const MainScreens& main = main_screens();
-  const std::string level1 = main.level1.text(Language::kEnglish);
-  EXPECT_NE(level1.find("\n KN.M1.M2.M3.M4  MELQMAIN:  "), std::string::npos);
-  EXPECT_NE(
-      level1.find("\n K1.99.xx.xx.xx  Return     00090    MN = MenuNumber                   !\n"),
-      std::string::npos);
-  EXPECT_NE(level1.find("  40000    ZZZ "), std::string::npos);
-  EXPECT_NE(main.level1.text(Language::kGerman).find("  40000    XXX "), std::string::npos);
-  EXPECT_NE(main.level1.text(Language::kFrench).find("  40000    YYY "), std::string::npos);
-
-  EXPECT_NE(
-      main.settings.text(Language::kGerman)
-          .find("\n K1.00.11.MN.mn  Bearbeite  00031    K1LANG = 1  (De)                  !\n"),
-      std::string::npos);
-  EXPECT_NE(
-      main.first_tests.text(Language::kFrench)
-          .find("\n K1.09.99.xx.xx  Retour     00010    MN = MenuNumber                   !\n"),
-      std::string::npos);
-  EXPECT_NE(main.first_tests.text(Language::kEnglish).find("  MEWBMAIN:  "), std::string::npos);
-
+  const TopScreens& main = main_screens();
+  const TopScreens& k1m99a = k1m99a_screens();
   const ModuleScreens& k1m03a = module_screens(3);
-  EXPECT_NE(
-      k1m03a.top.text(Language::kEnglish)
-          .find("\n K1.00.03.02.MN  Process    20000                                      !\n"),
-      std::string::npos);
-  EXPECT_NE(
-      k1m03a.sub[1]
-          .text(Language::kEnglish)
-          .find("\n K1.00.03.02.05  Process    25000                                      !\n"),
-      std::string::npos);
-  EXPECT_NE(
-      module_screens(7)
-          .sub[8]
-          .text(Language::kEnglish)
-          .find("\n K1.00.07.09.10  Process    99100    K1FUNC                            !\n"),
-      std::string::npos);
-  EXPECT_NE(k1m03a.settings.text(Language::kEnglish).find("  MELQM03A:  "), std::string::npos);
+  const Language en = Language::kEnglish, de = Language::kGerman, fr = Language::kFrench;
+  struct Row {
+    std::string menu;
+    const ScreenSet& screens;
+    Language language;
+    std::string lines;
+  };
+  const Row rows[] = {
+      {"main level 1", main.level1, en, "\n KN.M1.M2.M3.M4  MELQMAIN:  "},
+      {"main level 1", main.level1, en,
+       "\n K1.99.xx.xx.xx  Return     00090    MN = MenuNumber                   !\n"},
+      {"main level 1", main.level1, en,
+       "\n K1.04.MN.mn.mn  Process    40000    ZZZ                               !\n"
+       " ...                                                                   !\n"
+       " K1.05.MN.mn.mn  Process    50000    K1FUNC( THRNUM ... *DATSTR ) ;    !\n"},
+      {"main level 1", main.level1, de, "  40000    XXX "},
+      {"main level 1", main.level1, fr, "  40000    YYY "},
+      {"main K1.00", main.settings, en,
+       "\n K1.00.00.MN.mn  Process    00100    ERROR1 = K1M00A( DUMMY1, DUMMY2)  !\n"
+       " K1.00.01.MN.mn  Process    01000    ERROR1 = K2M01A( DUMMY1, DUMMY2)  !\n"
+       " K1.00.02.MN.mn  Process    02000    ERROR1 = K2M02A( DUMMY1, DUMMY2)  !\n"
+       " K1.00.03.MN.mn  Process    03000                                      !\n"},
+      {"main K1.00", main.settings, de,
+       "\n K1.00.11.MN.mn  Bearbeite  00031    K1LANG = 1  (De)                  !\n"},
+      {"main K1.07", main.leaf[6], en,
+       "\n K1.07.00.MN.mn  Process    70100    Settings                          !\n"},
+      {"main K1.09", main.first_tests, en, "  MEWBMAIN:  "},
+      {"main K1.09", main.first_tests, fr,
+       "\n K1.09.08.MN.mn  Traiter    98000    TST_RN1TST                        !\n"
+       " K1.09.09.MN.mn  Traiter    99000    TST_RN9TST                        !\n"
+       " ...                                                                   !\n"
+       " K1.09.10.MN.mn  Traiter    99100    K1FUNC                            !\n"
+       " ...                                                                   !\n"
+       " K1.09.99.xx.xx  Retour     00010    MN = MenuNumber                   !\n"},
+      {"K1M03A top", k1m03a.top, en,
+       "\n K1.00.03.02.MN  Process    20000                                      !\n"},
+      {"K1M03A top", k1m03a.top, de,
+       "\n K1.00.03.09.MN  Bearbeite  90000    First Tests                       !\n"},
+      {"K1M03A 00", k1m03a.settings, en, "  MELQM03A:  "},
+      {"K1M03A 00", k1m03a.settings, fr,
+       "\n K1.00.03.00.12  Traiter    00032    K1LANG = 2  (Fr)                  !\n"},
+      {"K1M03A 02", k1m03a.sub[1], en,
+       "\n K1.00.03.02.00  Process    20100    Any                               !\n"},
+      {"K1M03A 02", k1m03a.sub[1], en,
+       "\n K1.00.03.02.05  Process    25000                                      !\n"},
+      {"K1M07A 09", module_screens(7).sub[8], en,
+       "\n K1.00.07.09.10  Process    99100    K1FUNC                            !\n"},
+      {"K1M99A level 1", k1m99a.level1, de,
+       "\n K1.04.MN.mn.mn  Bearbeite  40000                                      !\n"
+       " ...                                                                   !\n"
+       " K1.05.MN.mn.mn  Bearbeite  50000                                      !\n"},
+      {"K1M99A level 1", k1m99a.level1, de,
+       "\n K1.09.MN.mn.mn  Bearbeite  90000    First Tests                       !\n"},
+      {"K1M99A K1.00", k1m99a.settings, fr,
+       "\n K1.00.00.MN.mn  Traiter    00100    Settings                          !\n"
+       " K1.00.01.MN.mn  Traiter    01000                                      !\n"
+       " K1.00.02.MN.mn  Traiter    02000                                      !\n"},
+      {"K1M99A K1.00", k1m99a.settings, fr,
+       "\n K1.00.12.MN.mn  Traiter    00032    K1LANG = 2  (Fr)                  !\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_NE(row.screens.text(row.language).find(row.lines), std::string::npos)
+        << row.menu << " language " << static_cast<int>(row.language) << " lacks\n"
+        << row.lines;
+  }
 }
 
 // K1M99A's menus are main's with the unit MEWBMAIN and without main's
-// remarks on rows 04 and 05 of the top menu and 00 to 02 of K1.00.
-TEST(MelqScreens, RowsOfK1M99A) {
-  const K1M99AScreens& k1m99a = k1m99a_screens();
-  std::vector<const ScreenSet*> all = {&k1m99a.top, &k1m99a.settings, &k1m99a.first_tests};
-  for (const ScreenSet& leaf : k1m99a.leaf) all.push_back(&leaf);
-  ASSERT_EQ(all.size(), 11u);
-  for (const ScreenSet* screens : all) {
-    for (Language language : kLanguages) {
+// remarks: its leaf menus differ from main's in the unit name alone, and
+// menu K1.09 names MEWBMAIN in both.
+TEST(MelqScreens, K1M99AIsMainUnderItsOwnUnit) {
+  const TopScreens& main = main_screens();
+  const TopScreens& k1m99a = k1m99a_screens();
+  const std::vector<const ScreenSet*> all = {&k1m99a.level1, &k1m99a.settings, &k1m99a.first_tests};
+  for (Language language : kLanguages) {
+    SCOPED_TRACE(static_cast<int>(language));
+    for (const ScreenSet* screens : all) {
       EXPECT_NE(screens->text(language).find("\n KN.M1.M2.M3.M4  MEWBMAIN:  "), std::string::npos);
       EXPECT_EQ(screens->text(language).find("MELQMAIN"), std::string::npos);
     }
+    for (std::size_t n = 1; n <= 8; ++n) {
+      std::string text = main.leaf.at(n - 1).text(language);
+      const std::size_t unit = text.find("  MELQMAIN:  ");
+      ASSERT_NE(unit, std::string::npos) << "K1.0" << n;
+      text.replace(unit + 2, 8, "MEWBMAIN");
+      EXPECT_EQ(k1m99a.leaf.at(n - 1).text(language), text) << "K1.0" << n;
+    }
+    EXPECT_EQ(k1m99a.first_tests.text(language), main.first_tests.text(language));
   }
-  const std::string top = k1m99a.top.text(Language::kGerman);
-  EXPECT_NE(top.find("\n K1.04.MN.mn.mn  Bearbeite  40000                                      !\n"
-                     " ...                                                                   !\n"
-                     " K1.05.MN.mn.mn  Bearbeite  50000                                      !\n"),
-            std::string::npos);
-  EXPECT_NE(
-      top.find("\n K1.09.MN.mn.mn  Bearbeite  90000    First Tests                       !\n"),
-      std::string::npos);
-  const std::string settings = k1m99a.settings.text(Language::kFrench);
-  EXPECT_NE(
-      settings.find("\n K1.00.00.MN.mn  Traiter    00100    Settings                          !\n"
-                    " K1.00.01.MN.mn  Traiter    01000                                      !\n"
-                    " K1.00.02.MN.mn  Traiter    02000                                      !\n"),
-      std::string::npos);
-  EXPECT_NE(
-      settings.find("\n K1.00.12.MN.mn  Traiter    00032    K1LANG = 2  (Fr)                  !\n"),
-      std::string::npos);
-  EXPECT_NE(
-      k1m99a.leaf[6]
-          .text(Language::kEnglish)
-          .find("\n K1.07.00.MN.mn  Process    70100    Settings                          !\n"),
-      std::string::npos);
-  EXPECT_EQ(k1m99a.first_tests.text(Language::kFrench),
-            main_screens().first_tests.text(Language::kFrench));
 }
 
 TEST(MelqScreens, LanguageTest) {
@@ -207,10 +242,6 @@ TEST(MelqScreens, LanguageTest) {
   EXPECT_EQ(&screens.pick(2), &screens.text(Language::kFrench));
   EXPECT_EQ(&screens.pick(5), &screens.text(Language::kEnglish));
   EXPECT_EQ(&screens.pick(-1), &screens.text(Language::kEnglish));
-}
-
-TEST(MelqScreens, RulePair) {
-  EXPECT_EQ(rule_pair(), "\n" + std::string(148, 'X') + "\n" + std::string(148, '*') + "\n\n");
 }
 
 }  // namespace

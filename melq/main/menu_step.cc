@@ -22,9 +22,9 @@ std::string field11(std::int32_t value) {
   return left_justified(std::to_string(value), 11);
 }
 
-void header_line(Console& con, std::string_view code) {
+void header_line(Console& con, const notation::MenuCode& code) {
   con.write(" Menu:  ");
-  con.write(code);
+  con.write(code.text());
   con.write(" \n");
 }
 
@@ -35,11 +35,11 @@ void menu_step(Console& con, const ScreenSet& screens, std::int32_t K1LANG, Base
   echo_line(con, screens.level(), level_variable);
 }
 
-void action_line(Console& con, std::string_view module, std::string_view code) {
+void action_line(Console& con, std::string_view module, const notation::MenuCode& code) {
   con.write(" ");
   con.write(module);
   con.write(":  ACTION = [ ");
-  con.write(code);
+  con.write(code.text());
   con.write(std::string(21, ' ') + "] \n");
 }
 

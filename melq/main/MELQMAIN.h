@@ -1,33 +1,17 @@
 // MELQMAIN, the stream-format program: its menu state block, start-up lines,
-// level-1 menu and the level-2 menus K1.00 to K1.09.
+// and its menus K1.00 and K1.09 beside the top menus it shares with K1M99A.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "console.h"
 #include "phase_report.h"
-#include "screen.h"
+#include "top_menus.h"
 
 namespace melq {
 
-// The screens of main's menus, composed once for the whole run.
-struct MainScreens {
-  ScreenSet level1;
-  ScreenSet settings;           // K1.00
-  std::vector<ScreenSet> leaf;  // K1.01 to K1.08, leaf[n - 1] for K1.0n
-  ScreenSet first_tests;        // K1.09
-};
-
-const MainScreens& main_screens();
-
-// Descriptions of main's screens, which K1M99A's menus reuse with their own
-// unit name and remarks: the level-1 screen (whose row 04 carries a remark
-// of its own per language), menu K1.0n (n = 0 to 8; K1.00 without its
-// remarks and settings rows) and menu K1.09.
-ScreenDescription level1_description(std::string_view row04_remark);
-ScreenDescription leaf_description(int n);
-ScreenDescription first_tests_description();
+// The screens of main's top menus, composed once for the whole run.
+const TopScreens& main_screens();
 
 // The program: the console it reads and writes, its build-profile values and
 // the menu state block that main and the module functions share.
@@ -42,7 +26,9 @@ class Melq {
   // closing dialog. A menu read that finds no number throws ReadStop.
   int run();
 
+  // The console the program reads and writes.
   console::Console& con() { return con_; }
+  // How the profile shows a character's code.
   CharCode char_code() const { return char_code_; }
 
   // The menu state block: the code chosen at each level, and the language.
@@ -54,10 +40,6 @@ class Melq {
 
  private:
   void start_up();
-  void settings_menu();
-  void call_module(std::int32_t number);
-  void leaf_menu(std::int32_t n);
-  void first_tests_menu();
 
   console::Console& con_;
   const std::int32_t cmptyp_;

@@ -1,6 +1,6 @@
 // Screens of MELQMAIN: a menu's screen is described by its frame, unit name,
-// level, menu code and rows, and composed from that description once per
-// language.
+// menu code (which gives its level) and rows, and composed from that
+// description once per language.
 #pragma once
 
 #include <array>
@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "language.h"
+#include "menu_code.h"
 
 namespace melq {
 
@@ -19,11 +22,6 @@ enum class Frame {
   kLarge,  // the ten-line frame of the top menus
   kSmall,  // one "#" rule
 };
-
-enum class Language { kEnglish, kGerman, kFrench };
-
-// The language test: 2 French, 1 German, any other value English.
-Language language_of(std::int32_t K1LANG);
 
 // One entry row apart from its menu code: the five-digit entry number and the
 // remark (at most 34 characters, possibly empty).
@@ -39,9 +37,10 @@ inline constexpr Entry kReturnSub = {10, "MN = MenuNumber"};
 // What varies from one menu's screen to another.
 struct ScreenDescription {
   Frame frame = Frame::kSmall;
-  std::string unit;            // eight characters: MELQMAIN, MEWBMAIN, MELQM03A
-  int level = 1;               // 1 to 4: the prompt names K1MEN<level>
-  std::string code;            // the menu's own code, MN at its level: K1.00.03.MN.mn
+  std::string unit;  // eight characters: MELQMAIN, MEWBMAIN, MELQM03A
+  // The menu's own code, MN at its level (1 to 4, the prompt names
+  // K1MEN<level>): K1.00.03.MN.mn. Row c carries code.entry(c).
+  notation::MenuCode code = notation::MenuCode::top();
   std::array<Entry, 10> rows;  // codes 00 to 09
   std::vector<Entry> extra;    // codes 10, 11, 12 of a settings menu, or 10 alone
   Entry back;                  // the return entry, code 99
@@ -50,13 +49,18 @@ struct ScreenDescription {
 // The settings rows of codes 10, 11 and 12: the language codes.
 std::vector<Entry> settings_rows();
 
+// A first-tests menu (K1.09, or menu 09 of a module function): the
+// description with the remarks TST_RN1TST and TST_RN9TST on rows 08 and 09
+// and the row K1FUNC of code 10.
+ScreenDescription with_first_tests_rows(ScreenDescription description);
+
 // Rows 00 to 09: row 00 is `first`, row c (1 to 9) has the entry number
 // base + c * step and no remark.
 std::array<Entry, 10> numbered_rows(Entry first, int base, int step);
 
 // The text of one screen: opening line end, frame, body and prompt (without
 // a line end after it).
-std::string compose(const ScreenDescription& description, Language language);
+std::string compose(const ScreenDescription& description, notation::Language language);
 
 // The three screens of one menu, composed once.
 class ScreenSet {
@@ -69,18 +73,17 @@ class ScreenSet {
 
   // The screen that the language test picks for K1LANG.
   const std::string& pick(std::int32_t K1LANG) const;
-  const std::string& text(Language language) const {
+  // The screen in the given language.
+  const std::string& text(notation::Language language) const {
     return texts_[static_cast<std::size_t>(language)];
   }
+  // The level the menu chooses: 1 to 4.
   int level() const { return level_; }
 
  private:
   std::array<std::string, 3> texts_;
   int level_;
 };
-
-// A code of 0 to 99 in two digits, as it stands in a menu code: 03, 12, 99.
-std::string two_digits(int code);
 
 // The rule pair of menu K1.09: a line end, the "X" rule, the "*" rule and an
 // empty line.

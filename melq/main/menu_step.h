@@ -1,4 +1,4 @@
-// The pieces every menu of MELQMAIN is made of: header line, menu step (screen,
+// What every menu of MELQMAIN is made of: header line, menu step (screen,
 // read, echo line), ACTION line and closing dialog.
 #pragma once
 
@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "console.h"
+#include "menu_code.h"
 #include "reads.h"
 #include "screen.h"
 
 namespace melq {
 
-// Writes " Menu:  ", the 14-character menu code, a blank and a line end.
-void header_line(console::Console& con, std::string_view code);
+// Writes " Menu:  ", the menu code, a blank and a line end.
+void header_line(console::Console& con, const notation::MenuCode& code);
 
 // One showing of a menu after its header line: writes the screen that the
 // language test picks for K1LANG, reads one number in `base` into
@@ -25,7 +26,7 @@ void menu_step(console::Console& con, const ScreenSet& screens, std::int32_t K1L
 
 // Writes the ACTION line of a module function: " K1M03A:  ACTION = [ ",
 // the menu code of the chosen entry, 21 blanks, "] " and a line end.
-void action_line(console::Console& con, std::string_view module, std::string_view code);
+void action_line(console::Console& con, std::string_view module, const notation::MenuCode& code);
 
 // The closing dialog of a top menu: greets, reads one word into
 // `word_buffer` and echoes it, then reads one number into K1MEN4 in

@@ -4,34 +4,36 @@
 #include <cassert>
 #include <string>
 
+#include "fields.h"
+#include "menu_code.h"
 #include "menu_step.h"
 #include "reads.h"
 
 namespace melq {
 
 using console::Console;
+using notation::MenuCode;
 
 namespace {
 
 constexpr int kModules = 10;
 
-// The names and menu codes that carry a module's number.
+// The names and the menu code that carry a module's number.
 struct Names {
   explicit Names(int number)
-      : function("K1M" + two_digits(number) + "A"),
-        unit("MELQM" + two_digits(number) + "A"),
-        path("K1.00." + two_digits(number)) {}
+      : function("K1M" + zero_filled(number, 2) + "A"),
+        unit("MELQM" + zero_filled(number, 2) + "A"),
+        code(MenuCode::top().entry(0).entry(number)) {}
 
   std::string function;  // K1M03A, in the ACTION lines
   std::string unit;      // MELQM03A, on the banner lines
-  std::string path;      // K1.00.03, the first three levels of every menu code
+  MenuCode code;         // K1.00.03.MN.mn, the code of its top menu
 };
 
 ScreenDescription top_description(const Names& names) {
   ScreenDescription d{.frame = Frame::kLarge,
                       .unit = names.unit,
-                      .level = 3,
-                      .code = names.path + ".MN.mn",
+                      .code = names.code,
                       .rows = numbered_rows({20, "Settings"}, 0, 10000),
                       .extra = {},
                       .back = kReturnTop};
@@ -42,8 +44,7 @@ ScreenDescription top_description(const Names& names) {
 ScreenDescription settings_description(const Names& names) {
   return {.frame = Frame::kSmall,
           .unit = names.unit,
-          .level = 4,
-          .code = names.path + ".00.MN",
+          .code = names.code.entry(0),
           .rows = numbered_rows({100, "Settings"}, 0, 1000),
           .extra = settings_rows(),
           .back = kReturnSub};
@@ -51,19 +52,13 @@ ScreenDescription settings_description(const Names& names) {
 
 // Sub-menu s (1 to 9); sub-menu 09 also lists code 10.
 ScreenDescription sub_description(const Names& names, int s) {
-  ScreenDescription d{.frame = Frame::kSmall,
-                      .unit = names.unit,
-                      .level = 4,
-                      .code = names.path + "." + two_digits(s) + ".MN",
-                      .rows = numbered_rows({s * 10000 + 100, "Any"}, s * 10000, 1000),
-                      .extra = {},
-                      .back = kReturnSub};
-  if (s == 9) {
-    d.rows[8].remark = "TST_RN1TST";
-    d.rows[9].remark = "TST_RN9TST";
-    d.extra = {{99100, "K1FUNC"}};
-  }
-  return d;
+  const ScreenDescription d{.frame = Frame::kSmall,
+                            .unit = names.unit,
+                            .code = names.code.entry(s),
+                            .rows = numbered_rows({s * 10000 + 100, "Any"}, s * 10000, 1000),
+                            .extra = {},
+                            .back = kReturnSub};
+  return s == 9 ? with_first_tests_rows(d) : d;
 }
 
 ModuleScreens build_module_screens(int number) {
@@ -77,22 +72,17 @@ ModuleScreens build_module_screens(int number) {
   return screens;
 }
 
-// Settings menu 00 (level 4): the language.
+// Settings menu 00 (level 4): the language, K1LANG 0 to 2 on codes 10 to 12.
 void settings_menu(Melq& p, const ModuleScreens& screens, const Names& names) {
   Console& con = p.con();
+  const MenuCode menu = names.code.entry(0);
   for (;;) {
     menu_step(con, screens.settings, p.K1LANG, Base::kDecimal, p.K1MEN4);
     if (p.K1MEN4 >= 0 && p.K1MEN4 <= 9) {
-      action_line(con, names.function, names.path + ".00." + two_digits(p.K1MEN4));
-    } else if (p.K1MEN4 == 10) {
-      action_line(con, names.function, names.path + ".00.10");
-      p.K1LANG = 0;
-    } else if (p.K1MEN4 == 11) {
-      action_line(con, names.function, names.path + ".00.11");
-      p.K1LANG = 1;
-    } else if (p.K1MEN4 == 12) {
-      action_line(con, names.function, names.path + ".00.12");
-      p.K1LANG = 2;
+      action_line(con, names.function, menu.entry(p.K1MEN4));
+    } else if (p.K1MEN4 >= 10 && p.K1MEN4 <= 12) {
+      action_line(con, names.function, menu.entry(p.K1MEN4));
+      p.K1LANG = p.K1MEN4 - 10;
     } else if (p.K1MEN4 == 99) {
       return;
     }
@@ -103,11 +93,11 @@ void settings_menu(Melq& p, const ModuleScreens& screens, const Names& names) {
 void sub_menu(Melq& p, const ModuleScreens& screens, const Names& names, std::int32_t s) {
   Console& con = p.con();
   const ScreenSet& screen = screens.sub[static_cast<std::size_t>(s - 1)];
+  const MenuCode menu = names.code.entry(s);
   for (;;) {
     menu_step(con, screen, p.K1LANG, Base::kPrefix, p.K1MEN4);
     if (p.K1MEN4 >= 0 && p.K1MEN4 <= 9) {
-      action_line(con, names.function,
-                  names.path + "." + two_digits(s) + "." + two_digits(p.K1MEN4));
+      action_line(con, names.function, menu.entry(p.K1MEN4));
     } else if (p.K1MEN4 == 99) {
       return;
     }
@@ -134,16 +124,18 @@ std::int32_t module_function(Melq& p, const Module& module) {
   const Names names(module.number);
   const ModuleScreens& screens = module_screens(module.number);
 
-  header_line(con, names.path + ".mn.mn");
-  header_line(con, names.path + ".mn.mn");
+  // K1.00.03.mn.mn: the entry chosen in K1.00, nothing below it yet.
+  const MenuCode entry = MenuCode::top().entry(0).chose(module.number);
+  header_line(con, entry);
+  header_line(con, entry);
   if (module.greeting) con.write(" Hallo  Hallo  001 !\n");
   for (;;) {
-    header_line(con, names.path + ".MN.mn");
+    header_line(con, names.code);
     menu_step(con, screens.top, p.K1LANG, Base::kPrefix, p.K1MEN3);
     if (p.K1MEN3 == 0) {
       settings_menu(p, screens, names);
     } else if (p.K1MEN3 >= 1 && p.K1MEN3 <= 9) {
-      header_line(con, names.path + "." + two_digits(p.K1MEN3) + ".MN");
+      header_line(con, names.code.entry(p.K1MEN3));
       sub_menu(p, screens, names, p.K1MEN3);
     } else if (p.K1MEN3 == 99) {
       std::array<char, kWordBufferSize> word;

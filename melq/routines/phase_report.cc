@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "fields.h"
-#include "screen.h"
 
 namespace melq {
 
@@ -46,7 +45,7 @@ std::string hex_and_decimal(std::uint32_t bits) {
 }
 
 PhaseReport::PhaseReport(std::string_view routine, int phase)
-    : label_(" " + std::string(routine) + "(" + two_digits(phase) + "):") {}
+    : label_(" " + std::string(routine) + "(" + zero_filled(phase, 2) + "):") {}
 
 std::string PhaseReport::plain(std::string_view name, std::uint32_t bits) const {
   return number_line("   ", name, bits);
