@@ -29,12 +29,21 @@ Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
 Console::Console(std::string input)
     : memory_(true), in_(input.begin(), input.end()), len_(in_.size()) {}
 
+void Console::write_blanks(std::size_t n) {
+  static constexpr std::string_view kBlanks =
+      "                                                                ";
+  for (; n > kBlanks.size(); n -= kBlanks.size()) write(kBlanks);
+  write(kBlanks.substr(0, n));
+}
+
 void Console::flush() {
   if (memory_ || out_.empty()) return;
-  std::string pending;
-  pending.swap(out_);  // a failed write must not be tried again
-  out_.reserve(kOutputLimit + kInputChunk);
-  write_fd(out_fd_, pending, "standard output");
+  // Emptied also when the write fails: it must not be tried again.
+  struct Emptied {
+    std::string& out;
+    ~Emptied() { out.clear(); }
+  } emptied{out_};
+  write_fd(out_fd_, out_, "standard output");
 }
 
 void Console::error(std::string_view text) {

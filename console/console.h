@@ -60,6 +60,14 @@ class Console {
     out_.push_back(c);
   }
 
+  // Appends n blanks; appends text followed by blanks up to `width` columns
+  // (all of a longer text).
+  void write_blanks(std::size_t n);
+  void write_padded(std::string_view text, std::size_t width) {
+    write(text);
+    if (text.size() < width) write_blanks(width - text.size());
+  }
+
   // Hands all buffered output to the operating system.
   void flush();
 

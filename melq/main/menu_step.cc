@@ -1,5 +1,7 @@
 #include "menu_step.h"
 
+#include <charconv>
+
 #include "fields.h"
 
 namespace melq {
@@ -10,9 +12,16 @@ namespace {
 
 void echo_line(Console& con, int level, std::int32_t value) {
   if (level == 4) {
-    con.write("\n K1MEN4 (Inputs) = [ " + field11(value) + std::string(24, ' ') + "]\n\n");
+    con.write("\n K1MEN4 (Inputs) = [ ");
+    write_field11(con, value);
+    con.write_blanks(24);
+    con.write("]\n\n");
   } else {
-    con.write("\n K1MEN" + std::to_string(level) + " (Inputs) = " + field11(value) + "\n\n");
+    con.write("\n K1MEN");
+    con.write(static_cast<char>('0' + level));
+    con.write(" (Inputs) = ");
+    write_field11(con, value);
+    con.write("\n\n");
   }
 }
 
@@ -20,6 +29,12 @@ void echo_line(Console& con, int level, std::int32_t value) {
 
 std::string field11(std::int32_t value) {
   return left_justified(std::to_string(value), 11);
+}
+
+void write_field11(Console& con, std::int32_t value) {
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  con.write_padded({digits, static_cast<std::size_t>(end - digits)}, 11);
 }
 
 void header_line(Console& con, const notation::MenuCode& code) {
@@ -40,7 +55,8 @@ void action_line(Console& con, std::string_view module, const notation::MenuCode
   con.write(module);
   con.write(":  ACTION = [ ");
   con.write(code.text());
-  con.write(std::string(21, ' ') + "] \n");
+  con.write_blanks(21);
+  con.write("] \n");
 }
 
 void closing_dialog(Console& con, std::span<char> word_buffer, Base last_read,
@@ -49,7 +65,9 @@ void closing_dialog(Console& con, std::span<char> word_buffer, Base last_read,
   con.write("\n Text Eingabe = ");
   const std::size_t length = read_word(con, word_buffer);
   const std::string_view word(word_buffer.data(), length);
-  con.write("\n Text Ausgabe = [" + left_justified(word, 70) + "]\n");
+  con.write("\n Text Ausgabe = [");
+  con.write_padded(word, 70);
+  con.write("]\n");
   con.write("\n Nun  Beenden = ");
   const NumberRead last = read_number(con, last_read);
   if (last.outcome == NumberRead::Outcome::kNumber) K1MEN4 = last.value;

@@ -38,4 +38,7 @@ void closing_dialog(console::Console& con, std::span<char> word_buffer, Base las
 // The value in decimal, left-justified and blank-filled to 11 columns.
 std::string field11(std::int32_t value);
 
+// Writes the same field.
+void write_field11(console::Console& con, std::int32_t value);
+
 }  // namespace melq

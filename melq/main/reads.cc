@@ -1,5 +1,6 @@
 #include "reads.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <utility>
@@ -161,10 +162,18 @@ std::size_t read_word(Console& con, std::span<char> buffer) {
   const std::size_t limit = buffer.size() - 1;  // room for the end mark
 
   skip_white_space(con);
+  // The word is taken a buffer's worth at a time: a word may be far longer
+  // than what is stored of it.
   std::size_t length = 0;
-  for (int c = con.peek(); c != Console::kEnd && !is_white_space(c); c = con.peek()) {
-    con.get();
-    if (length < limit) buffer[length++] = static_cast<char>(c);
+  while (con.peek() != Console::kEnd) {
+    const std::string_view rest = con.buffered();
+    std::size_t n = 0;
+    while (n < rest.size() && !is_white_space(static_cast<unsigned char>(rest[n]))) ++n;
+    const std::size_t stored = std::min(n, limit - length);
+    std::copy_n(rest.data(), stored, buffer.data() + length);
+    length += stored;
+    con.take(n);
+    if (n < rest.size()) break;  // white space ends the word
   }
   buffer[length] = '\0';
   return length;

@@ -121,12 +121,12 @@ ScreenSet::ScreenSet(const ScreenDescription& all) : ScreenSet(all, all, all) {}
 
 ScreenSet::ScreenSet(const ScreenDescription& english, const ScreenDescription& german,
                      const ScreenDescription& french)
-    : texts_{compose(english, Language::kEnglish), compose(german, Language::kGerman),
-             compose(french, Language::kFrench)},
-      level_(english.code.level()) {}
+    : descriptions_{english, german, french}, level_(english.code.level()) {}
 
-const std::string& ScreenSet::pick(std::int32_t K1LANG) const {
-  return text(notation::language_of(K1LANG));
+const std::string& ScreenSet::text(Language language) const {
+  const auto i = static_cast<std::size_t>(language);
+  if (texts_[i].empty()) texts_[i] = compose(descriptions_[i], language);
+  return texts_[i];
 }
 
 const std::string& rule_pair() {

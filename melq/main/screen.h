@@ -72,16 +72,16 @@ class ScreenSet {
             const ScreenDescription& french);
 
   // The screen that the language test picks for K1LANG.
-  const std::string& pick(std::int32_t K1LANG) const;
-  // The screen in the given language.
-  const std::string& text(notation::Language language) const {
-    return texts_[static_cast<std::size_t>(language)];
-  }
+  const std::string& pick(std::int32_t K1LANG) const { return text(notation::language_of(K1LANG)); }
+  // The screen in the given language, composed when first asked for: a run
+  // composes only the screens it shows.
+  const std::string& text(notation::Language language) const;
   // The level the menu chooses: 1 to 4.
   int level() const { return level_; }
 
  private:
-  std::array<std::string, 3> texts_;
+  std::array<ScreenDescription, 3> descriptions_;
+  mutable std::array<std::string, 3> texts_;  // empty until composed
   int level_;
 };
 
