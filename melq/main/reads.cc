@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,30 @@ using console::kShownBytes;
 
 bool is_white_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The length of the word that begins `text`: up to its first white-space
+// character, or all of it. Eight bytes at a time: a word can be gigabytes
+// long, and only a byte of at most 0x20 can be white space.
+std::size_t word_length(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  std::size_t n = 0;
+  // Nonzero when a byte of the eight is below 0x21 (or, falsely, at 0x80 or
+  // above).
+  auto low_byte = [&](std::size_t at) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + at, sizeof bytes);
+    return (bytes - kOnes * 0x21) & ~bytes & kHighs;
+  };
+  for (; n + 16 <= text.size(); n += 16) {
+    if ((low_byte(n) | low_byte(n + 8)) == 0) continue;
+    for (std::size_t i = n; i < n + 16; ++i) {
+      if (is_white_space(static_cast<unsigned char>(text[i]))) return i;
+    }
+  }
+  while (n < text.size() && !is_white_space(static_cast<unsigned char>(text[n]))) ++n;
+  return n;
 }
 
 void skip_white_space(Console& con) {
@@ -167,8 +192,7 @@ std::size_t read_word(Console& con, std::span<char> buffer) {
   std::size_t length = 0;
   while (con.peek() != Console::kEnd) {
     const std::string_view rest = con.buffered();
-    std::size_t n = 0;
-    while (n < rest.size() && !is_white_space(static_cast<unsigned char>(rest[n]))) ++n;
+    const std::size_t n = word_length(rest);
     const std::size_t stored = std::min(n, limit - length);
     std::copy_n(rest.data(), stored, buffer.data() + length);
     length += stored;
