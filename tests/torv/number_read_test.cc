@@ -28,6 +28,17 @@ std::string repeated(const std::string& text, int times) {
   return out;
 }
 
+// The message of the error stop that `read` makes next on `con`.
+template <class Read>
+std::string stop_message(Read read, console::Console& con) {
+  try {
+    read(con);
+  } catch (const ErrorStop& stop) {
+    return stop.message;
+  }
+  return "(no error stop)";
+}
+
 struct NumberRow {
   std::string input;
   double expected;
@@ -151,12 +162,7 @@ TEST(ReadNumber, OneItemPerLine) {
   const std::vector<std::optional<double>> expected = {5.0,          std::nullopt, 2.0, -15.0,
                                                        std::nullopt, 5.0,          7.0};
   for (const std::optional<double>& want : expected) EXPECT_EQ(read_number(con), want);
-  try {
-    read_number(con);
-    ADD_FAILURE() << "no error stop at the end of the input";
-  } catch (const ErrorStop& stop) {
-    EXPECT_EQ(stop.message, "TORVMAIN: input ended where a number was expected\n");
-  }
+  EXPECT_EQ(stop_message(read_number, con), "TORVMAIN: input ended where a number was expected\n");
 }
 
 struct ErrorRow {
@@ -202,28 +208,26 @@ TEST(ReadNumber, ErrorStops) {
        "TORVMAIN: cannot read \"99999999999999999999999*5\" as a number: " + repeat + "\n"},
       {std::string("5\0x\n", 4), "TORVMAIN: cannot read \"5\\x00x\" as a number\n"},
       {"\x01\x80\xff\n", "TORVMAIN: cannot read \"\\x01\\x80\\xff\" as a number\n"},
+      {std::string("\0\x01 5\n", 5), "TORVMAIN: cannot read \"\\x00\\x01\" as a number\n"},
       {"5\"\\\n", "TORVMAIN: cannot read \"5\\\"\\\\\" as a number\n"},
+      {"1" + std::string(300, 'x') + "\n",
+       "TORVMAIN: cannot read \"1" + std::string(39, 'x') + "\"... (301 bytes) as a number\n"},
       {"5" + std::string(1023, 'x') + " 7\n",
        "TORVMAIN: cannot read \"5" + std::string(39, 'x') + "\"... (1024 bytes) as a number\n"},
       // Past 1024 bytes the item is not read further (it may have no end).
       {"5" + std::string(1024, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
                                                   "\"... (more than 1024 bytes) as a number\n"},
       // An item that fails only past 1024 bytes is not counted either.
-      {std::string(1100, '1') + "*5\n",
-       "TORVMAIN: cannot read \"" + std::string(40, '1') +
-           "\"... (more than 1024 bytes) as a number: " + repeat + "\n"},
+      {std::string(1100, '1') + "*5\n", "TORVMAIN: cannot read \"" + std::string(40, '1') +
+                                            "\"... (more than 1024 bytes) as a number: " + repeat +
+                                            "\n"},
       {"5" + std::string(99999, 'x') + " 7\n", "TORVMAIN: cannot read \"5" + std::string(39, 'x') +
                                                    "\"... (more than 1024 bytes) as a number\n"},
   };
   for (const ErrorRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input.substr(0, 40)));
     console::Console con(row.input);
-    try {
-      read_number(con);
-      ADD_FAILURE() << "no error stop";
-    } catch (const ErrorStop& stop) {
-      EXPECT_EQ(stop.message, row.message);
-    }
+    EXPECT_EQ(stop_message(read_number, con), row.message);
   }
 }
 
@@ -258,12 +262,7 @@ TEST(ReadPause, OneItemPerLine) {
   EXPECT_EQ(read_pause(con), 3);
   EXPECT_EQ(read_pause(con), std::nullopt);
   EXPECT_EQ(read_pause(con), 9);
-  try {
-    read_pause(con);
-    ADD_FAILURE() << "no error stop at the end of the input";
-  } catch (const ErrorStop& stop) {
-    EXPECT_EQ(stop.message, "TORVMAIN: input ended where an integer was expected\n");
-  }
+  EXPECT_EQ(stop_message(read_pause, con), "TORVMAIN: input ended where an integer was expected\n");
 }
 
 TEST(ReadPause, ErrorStops) {
@@ -287,12 +286,7 @@ TEST(ReadPause, ErrorStops) {
   for (const ErrorRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input));
     console::Console con(row.input);
-    try {
-      read_pause(con);
-      ADD_FAILURE() << "no error stop";
-    } catch (const ErrorStop& stop) {
-      EXPECT_EQ(stop.message, row.message);
-    }
+    EXPECT_EQ(stop_message(read_pause, con), row.message);
   }
 }
 

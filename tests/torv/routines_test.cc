@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,42 +11,37 @@
 namespace torv {
 namespace {
 
-TEST(ValueCopy, PlainArguments) {
-  std::int32_t a = 0, b = 0, c = 0, d1 = 11, d2 = 22, d3 = 33, d4 = 44;
-  EXPECT_EQ(IS4(a, b, c, d1, d2, d3, d4), 11);
-  EXPECT_EQ(a, 22);
-  EXPECT_EQ(b, 33);
-  EXPECT_EQ(c, 44);
-  a = b = c = 0;
-  EXPECT_EQ(I04ST4(a, b, c, d1, d2, d3, d4), 11);
-  EXPECT_EQ(a, 22);
-  EXPECT_EQ(b, 33);
-  EXPECT_EQ(c, 44);
-}
-
-TEST(ValueCopy, OneVariableAsFirstOutputAndFirstInput) {
-  // IS4 returns the value on entry; I04ST4 the value after its stores.
-  std::int32_t x = 11, b = 0, c = 0, d2 = 22, d3 = 33, d4 = 44;
-  EXPECT_EQ(IS4(x, b, c, x, d2, d3, d4), 11);
-  EXPECT_EQ(x, 22);
-  x = 11;
-  EXPECT_EQ(I04ST4(x, b, c, x, d2, d3, d4), 22);
-  EXPECT_EQ(x, 22);
-}
-
-TEST(ValueCopy, I04ST4StoresFromTheLastOutput) {
-  // One variable as I04VA4 and I04DA2: I04VA2 then receives I04DA4.
-  std::int32_t a = 0, b = 0, x = 22, d1 = 11, d3 = 33, d4 = 44;
-  EXPECT_EQ(I04ST4(a, b, x, d1, x, d3, d4), 11);
-  EXPECT_EQ(a, 44);
-  EXPECT_EQ(b, 33);
-  EXPECT_EQ(x, 44);
-  // IS4 stores from the first output, so its IVALU2 gets the old value.
-  a = b = 0;
-  x = 22;
-  EXPECT_EQ(IS4(a, b, x, d1, x, d3, d4), 11);
-  EXPECT_EQ(a, 22);
-  EXPECT_EQ(x, 44);
+// The seven arguments of one call are seven variables, or one variable in two
+// places. IS4 stores IDATA2 to IDATA4 into IVALU2 to IVALU4 in that order and
+// returns IDATA1 as it was on entry; I04ST4 stores from the last one and
+// returns I04DA1 as it is after its stores. The later store wins.
+TEST(ValueCopy, StoreOrderAndResult) {
+  using Routine = std::int32_t (*)(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&,
+                                   std::int32_t&, std::int32_t&, std::int32_t&);
+  struct Row {
+    const char* name;
+    Routine routine;
+    std::array<std::size_t, 7> slots;  // the variable of each argument
+    std::int32_t result;
+    std::array<std::int32_t, 7> after;
+  };
+  const Row rows[] = {
+      {"IS4 plain", IS4, {0, 1, 2, 3, 4, 5, 6}, 11, {22, 33, 44, 11, 22, 33, 44}},
+      {"I04ST4 plain", I04ST4, {0, 1, 2, 3, 4, 5, 6}, 11, {22, 33, 44, 11, 22, 33, 44}},
+      // One variable as the first output and the first input.
+      {"IS4 IVALU2=IDATA1", IS4, {3, 1, 2, 3, 4, 5, 6}, 11, {-9, 33, 44, 22, 22, 33, 44}},
+      {"I04ST4 I04VA2=I04DA1", I04ST4, {3, 1, 2, 3, 4, 5, 6}, 22, {-9, 33, 44, 22, 22, 33, 44}},
+      // One variable as the last output and the second input.
+      {"IS4 IVALU4=IDATA2", IS4, {0, 1, 4, 3, 4, 5, 6}, 11, {22, 33, -9, 11, 44, 33, 44}},
+      {"I04ST4 I04VA4=I04DA2", I04ST4, {0, 1, 4, 3, 4, 5, 6}, 11, {44, 33, -9, 11, 44, 33, 44}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::array<std::int32_t, 7> v = {-9, -9, -9, 11, 22, 33, 44};
+    auto arg = [&](std::size_t i) -> std::int32_t& { return v[row.slots[i]]; };
+    EXPECT_EQ(row.routine(arg(0), arg(1), arg(2), arg(3), arg(4), arg(5), arg(6)), row.result);
+    EXPECT_EQ(v, row.after);
+  }
 }
 
 Text1024 text(const std::string& s) {

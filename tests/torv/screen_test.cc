@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "TORVMAIN.h"
+#include "language.h"
+#include "menu_code.h"
 
 namespace torv {
 namespace {
+
+using notation::Language;
+using notation::MenuCode;
+
+constexpr Language kLanguages[] = {Language::kEnglish, Language::kGerman, Language::kFrench};
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -18,13 +25,15 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-ScreenDescription module_menu_01(Frame frame) {
-  return {frame, "TORVM04A", 4, menu_rows("K1.00.04.01.MN", 10100, 10000, 1000, false, 10)};
-}
+// K1.00.04.MN.mn: the level-3 menu of K1M04A.
+const MenuCode kK1M04A = MenuCode::top().entry(0).entry(4);
 
 TEST(Screen, SmallFrameLinesAsShownForK1M04AMenu01) {
-  std::vector<std::string> lines =
-      lines_of(compose_screen(module_menu_01(Frame::kSmall), Language::kEnglish));
+  const ScreenDescription menu01{.frame = Frame::kSmall,
+                                 .unit = "TORVM04A",
+                                 .code = kK1M04A.entry(1),
+                                 .numbers = sub_numbers(1)};
+  std::vector<std::string> lines = lines_of(compose_screen(menu01, Language::kEnglish));
   ASSERT_EQ(lines.size(), 20u);
   EXPECT_EQ(lines[0], " ... ");
   EXPECT_EQ(lines[1], std::string(112, '#'));
@@ -38,6 +47,27 @@ TEST(Screen, SmallFrameLinesAsShownForK1M04AMenu01) {
   EXPECT_EQ(lines[19], " K1MEN4 (00..99) = ");
 }
 
+// The settings rows and the return entry lead no deeper: their codes read xx
+// below the level chosen.
+TEST(Screen, SettingsRowsSetTheLanguage) {
+  const ScreenDescription k100{.frame = Frame::kSmallTwoRules,
+                               .unit = "TORVMAIN",
+                               .code = MenuCode::top().entry(0),
+                               .numbers = sub_numbers(0),
+                               .remarks = {"K1M00A(DUM1,DUM2)"},
+                               .settings = true};
+  std::vector<std::string> lines = lines_of(compose_screen(k100, Language::kFrench));
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[6], " K1.00.00.MN.mn  Traiter    00100    K1M00A(DUM1,DUM2)  ");
+  EXPECT_EQ(lines[7], " K1.00.01.MN.mn  Traiter    01000" + std::string(23, ' '));
+  EXPECT_EQ(lines[18], " K1.00.10.xx.xx  Traiter    00030    K1LANG = 0  (En)   ");
+  EXPECT_EQ(lines[19], " K1.00.11.xx.xx  Traiter    00031    K1LANG = 1  (De)   ");
+  EXPECT_EQ(lines[20], " K1.00.12.xx.xx  Traiter    00032    K1LANG = 2  (Fr)   ");
+  EXPECT_EQ(lines[21], " ... ");
+  EXPECT_EQ(lines[22], " K1.00.99.xx.xx  Retour     00010    MN = MenuNumber    ");
+  EXPECT_EQ(lines[24], " K1MEN2 (00..99) = ");
+}
+
 TEST(Screen, FramesHaveTheirLineCounts) {
   struct Case {
     Frame frame;
@@ -49,31 +79,50 @@ TEST(Screen, FramesHaveTheirLineCounts) {
       {Frame::kSmall, true, 24},
   };
   for (const Case& c : cases) {
-    ScreenDescription s{c.frame, "TORVMAIN", 2,
-                        menu_rows("K1.00.MN.mn.mn", 100, 0, 1000, c.settings, 10)};
-    for (Language language : {Language::kEnglish, Language::kGerman, Language::kFrench}) {
+    const ScreenDescription s{.frame = c.frame,
+                              .unit = "TORVMAIN",
+                              .code = MenuCode::top().entry(0),
+                              .numbers = sub_numbers(0),
+                              .settings = c.settings};
+    for (Language language : kLanguages) {
       EXPECT_EQ(lines_of(compose_screen(s, language)).size(), c.lines)
           << "frame " << static_cast<int>(c.frame) << " settings " << c.settings;
     }
   }
 }
 
+// Each line has the width of what it is, in every language: the verbs are
+// padded alike, a short row ends after its remark, the other rows pad it.
 TEST(Screen, EveryLineHasItsWidth) {
-  ScreenDescription s{Frame::kLarge, "TOWBM99A", 3,
-                      menu_rows("K1.09.09.MN.mn", 20, 0, 10000, true, 90)};
-  for (int code = 0; code <= 9; ++code) s.rows[code].short_form = true;
-  s.rows[0].remark = "Any";
-  for (Language language : {Language::kEnglish, Language::kGerman, Language::kFrench}) {
-    for (const std::string& line : lines_of(compose_screen(s, language))) {
-      const std::size_t w = line.size();
-      EXPECT_TRUE(w == 5 || w == 112 || w == 56 || w == 33 || w == 40 || w == 19) << line;
+  const ScreenDescription s{.frame = Frame::kLarge,
+                            .unit = "TOWBM99A",
+                            .code = MenuCode::top().entry(9).entry(9),
+                            .numbers = kTopNumbers,
+                            .remarks = {"Any"},
+                            .short_rows = true,
+                            .settings = true};
+  constexpr std::size_t kSeparator = 5, kRule = 112, kBanner = 56, kShortRow = 33,
+                        kShortRowAny = 33 + 4 + 3, kRow = 56, kPrompt = 19;
+  const std::vector<std::size_t> widths = {
+      kSeparator, kRule,        kRule,     kRule,     kRule,      kRule,      // frame
+      kRule,      kRule,        kRule,     kRule,     kSeparator, kBanner,    // ladders, banner
+      kSeparator, kShortRowAny, kShortRow, kShortRow, kShortRow,  kShortRow,  // rows 00-04
+      kSeparator, kShortRow,    kShortRow, kShortRow, kShortRow,  kShortRow,  // rows 05-09
+      kSeparator, kRow,         kRow,      kRow,      kSeparator,             // rows 10-12
+      kRow,       kSeparator,   kPrompt,                                      // return, prompt
+  };
+  for (Language language : kLanguages) {
+    const std::vector<std::string> lines = lines_of(compose_screen(s, language));
+    ASSERT_EQ(lines.size(), widths.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].size(), widths[i]) << "line " << i << ": " << lines[i];
     }
   }
 }
 
 TEST(Screen, DashLaddersOpenByLanguage) {
-  ScreenDescription s{Frame::kLarge, "TORVMAIN", 1,
-                      menu_rows("K1.MN.mn.mn.mn", 20, 0, 10000, false, 90)};
+  const ScreenDescription s{
+      .frame = Frame::kLarge, .unit = "TORVMAIN", .code = MenuCode::top(), .numbers = kTopNumbers};
   std::vector<std::string> en = lines_of(compose_screen(s, Language::kEnglish));
   std::vector<std::string> de = lines_of(compose_screen(s, Language::kGerman));
   const std::string openings_en[] = {"-- -  -  -", "-- -   -   -", "-- -     -     -"};
@@ -92,14 +141,6 @@ TEST(Screen, DashLaddersOpenByLanguage) {
   EXPECT_EQ(en[17], " K1.04.MN.mn.mn  Process    40000" + std::string(23, ' '));
   EXPECT_EQ(de[17], " K1.04.MN.mn.mn  Bearbeite  40000" + std::string(23, ' '));
   EXPECT_EQ(de[25], " K1.99.xx.xx.xx  Rueckkehr  00090    MN = MenuNumber    ");
-}
-
-TEST(Screen, LanguageTest) {
-  EXPECT_EQ(language_of(0), Language::kEnglish);
-  EXPECT_EQ(language_of(1), Language::kGerman);
-  EXPECT_EQ(language_of(2), Language::kFrench);
-  EXPECT_EQ(language_of(7), Language::kEnglish);
-  EXPECT_EQ(language_of(-1), Language::kEnglish);
 }
 
 }  // namespace

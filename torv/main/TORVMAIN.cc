@@ -2,31 +2,14 @@
 
 #include <cstdio>
 
-#include "fields.h"
+#include "modules.h"
 
 namespace torv {
 
+using notation::Language;
+using notation::MenuCode;
+
 namespace {
-
-std::string five_digits(int number) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%05d", number);
-  return text;
-}
-
-// The code of row `code` of a menu: the row's two digits in place of MN; on
-// an ordinary row the next level reads MN and deeper ones mn, on a settings
-// row and the return entry every deeper level reads xx.
-std::string row_code(std::string_view menu_code, int code, bool terminal) {
-  std::string text(menu_code);
-  std::size_t at = text.find("MN");
-  text[at] = static_cast<char>('0' + code / 10);
-  text[at + 1] = static_cast<char>('0' + code % 10);
-  for (std::size_t p = at + 3; p < text.size(); p += 3) {
-    text.replace(p, 2, terminal ? "xx" : p == at + 3 ? "MN" : "mn");
-  }
-  return text;
-}
 
 std::string cmptyp_line(std::int32_t cmptyp, bool plus) {
   char text[40];
@@ -37,138 +20,122 @@ std::string cmptyp_line(std::int32_t cmptyp, bool plus) {
 
 }  // namespace
 
-std::vector<Row> menu_rows(std::string_view menu_code, int row0, int base, int step, bool settings,
-                           int return_number) {
-  std::vector<Row> rows;
-  for (int code = 0; code <= 9; ++code) {
-    rows.push_back({row_code(menu_code, code, false),
-                    five_digits(code == 0 ? row0 : base + code * step), "", false});
-  }
-  if (settings) {
-    rows.push_back({row_code(menu_code, 10, true), "00030", "K1LANG = 0  (En)", false});
-    rows.push_back({row_code(menu_code, 11, true), "00031", "K1LANG = 1  (De)", false});
-    rows.push_back({row_code(menu_code, 12, true), "00032", "K1LANG = 2  (Fr)", false});
-  }
-  rows.push_back(
-      {row_code(menu_code, 99, true), five_digits(return_number), "MN = MenuNumber", false});
-  return rows;
-}
-
 void Torv::run() {
   con_.write(" K1MAIN: Hello World !!\n\n");
   con_.write(cmptyp_line(cmptyp_, false));
   con_.write(cmptyp_line(cmptyp_, true));
   con_.write(cmptyp_line(cmptyp_, true));
-  for (;;) level1_menu();
+  level1_menu();
 }
 
-// The level-1 menu: one showing and its action.
+// The level-1 menu K1.MN.mn.mn.mn.
 void Torv::level1_menu() {
-  header_line(con_, "K1.MN.mn.mn.mn");
-  const std::string& text = screen("K1.MN.mn.mn.mn", [](Language) {
-    ScreenDescription s{Frame::kLarge, "TORVMAIN", 1,
-                        menu_rows("K1.MN.mn.mn.mn", 20, 0, 10000, false, 90)};
-    s.rows[0].remark = "Settings";
-    s.rows[5].remark = "TORVFUNC(...) !!!";
-    return s;
-  });
-  const std::int32_t code =
-      menu_step(con_, text, values_, K1MENU.K1MEN1, 1, {.blank_lines = true, .plus = false});
+  const MenuCode code = MenuCode::top();
+  for (;;) {
+    header_line(con_, code, Trailing::kNothing);
+    const std::string& text = screen(code, [&](Language) {
+      return ScreenDescription{.frame = Frame::kLarge,
+                               .unit = "TORVMAIN",
+                               .code = code,
+                               .numbers = kTopNumbers,
+                               .remarks = {"Settings", "", "", "", "", "TORVFUNC(...) !!!"}};
+    });
+    const std::int32_t choice =
+        menu_step(con_, text, values_, K1MENU.K1MEN1, 1, {.blank_lines = true, .plus = false});
 
-  if (code == 0) {
-    header_line(con_, "K1.00.MN.mn.mn ");
-    settings_menu_k100();
-  } else if (code >= 1 && code <= 9) {
-    header_line(con_, row_code("K1.MN.mn.mn.mn", code, false) + " ");
-    sub_menu_k10n(code);
-  } else if (code == 99) {
-    header_line(con_, "K1.99.xx.xx.xx ");
-    pause_read(con_, values_);
+    if (choice == 0) {
+      header_line(con_, code.entry(0), Trailing::kBlank);
+      settings_menu();
+    } else if (choice >= 1 && choice <= 9) {
+      header_line(con_, code.entry(choice), Trailing::kBlank);
+      sub_menu(choice);
+    } else if (choice == 99) {
+      header_line(con_, code.final_entry(99), Trailing::kBlank);
+      pause_read(con_, values_);
+    }
   }
 }
 
 // Settings menu K1.00: calls the module functions and sets the language.
-void Torv::settings_menu_k100() {
+void Torv::settings_menu() {
+  const MenuCode code = MenuCode::top().entry(0);
   for (;;) {
-    const std::string& text = screen("K1.00.MN.mn.mn", [](Language language) {
-      ScreenDescription s{Frame::kSmallTwoRules, "TORVMAIN", 2,
-                          menu_rows("K1.00.MN.mn.mn", 100, 0, 1000, true, 10)};
-      s.rows[0].remark = "K1M00A(DUM1,DUM2)";
-      s.rows[1].remark = "K1M01A(DUM1,DUM2)";
-      if (language == Language::kEnglish) s.rows[2].remark = "K1M02A(DUM1,DUM2)";
-      return s;
+    const std::string& text = screen(code, [&](Language language) {
+      const bool english = language == Language::kEnglish;
+      return ScreenDescription{
+          .frame = Frame::kSmallTwoRules,
+          .unit = "TORVMAIN",
+          .code = code,
+          .numbers = sub_numbers(0),
+          .remarks = {"K1M00A(DUM1,DUM2)", "K1M01A(DUM1,DUM2)", english ? "K1M02A(DUM1,DUM2)" : ""},
+          .settings = true};
     });
-    const std::int32_t code =
+    const std::int32_t choice =
         menu_step(con_, text, values_, K1MENU.K1MEN2, 2, {.blank_lines = true, .plus = true});
 
-    if (code >= 0 && code <= 9) {
-      header_line(con_, "K1.00.0" + std::to_string(code) + ".mn.mn ");
-      call_module(code);
-    } else if (code == 10) {
-      header_line(con_, "K1.00.10.mn.mn ");
+    if (choice >= 0 && choice <= 9) {
+      header_line(con_, code.chose(choice), Trailing::kBlank);
+      call_module(choice);
+    } else if (choice == 10) {
+      header_line(con_, code.chose(10), Trailing::kBlank);
       K1MENU.K1LANG = 0;
-    } else if (code == 11) {
-      header_line(con_, "K1.00.11.mn.mn ");
+    } else if (choice == 11) {
+      header_line(con_, code.chose(11), Trailing::kBlank);
       K1MENU.K1LANG = 1;
-    } else if (code == 12) {
-      header_line(con_, "K1.00.12.mn.mn ");
+    } else if (choice == 12) {
+      header_line(con_, code.chose(12), Trailing::kBlank);
       K1MENU.K1LANG = 2;
-    } else if (code == 99) {
+    } else if (choice == 99) {
       return;
     }
   }
 }
 
+// The module function of entry n of K1.00.
 void Torv::call_module(int n) {
   DUMMY1 = 100111;
   DUMMY2 = 100222;
-  if (n == 0) {
-    ERROR1 = K1M00A(DUMMY1, DUMMY2);
-  } else if (n == 1) {
-    ERROR1 = K1M01A(DUMMY1, DUMMY2);
-  } else if (n == 2) {
-    ERROR1 = K1M02A(DUMMY1, DUMMY2);
-  } else if (n == 3) {
-    ERROR1 = K1M03A(DUMMY1, DUMMY2);
-  } else if (n == 4) {
-    ERROR1 = K1M04A(DUMMY1, DUMMY2);
-  } else if (n == 5) {
-    ERROR1 = K1M05A(DUMMY1, DUMMY2);
-  } else if (n == 6) {
-    ERROR1 = K1M06A(DUMMY1, DUMMY2);
-  } else if (n == 7) {
-    ERROR1 = K1M07A(DUMMY1, DUMMY2);
-  } else if (n == 8) {
-    ERROR1 = K1M08A(DUMMY1, DUMMY2);
-  } else if (n == 9) {
-    ERROR1 = K1M09A(DUMMY1, DUMMY2);
+  switch (n) {
+    case 0: ERROR1 = K1M00A(*this, DUMMY1, DUMMY2); break;
+    case 1: ERROR1 = K1M01A(*this, DUMMY1, DUMMY2); break;
+    case 2: ERROR1 = K1M02A(*this, DUMMY1, DUMMY2); break;
+    case 3: ERROR1 = K1M03A(*this, DUMMY1, DUMMY2); break;
+    case 4: ERROR1 = K1M04A(*this, DUMMY1, DUMMY2); break;
+    case 5: ERROR1 = K1M05A(*this, DUMMY1, DUMMY2); break;
+    case 6: ERROR1 = K1M06A(*this, DUMMY1, DUMMY2); break;
+    case 7: ERROR1 = K1M07A(*this, DUMMY1, DUMMY2); break;
+    case 8: ERROR1 = K1M08A(*this, DUMMY1, DUMMY2); break;
+    case 9: ERROR1 = K1M09A(*this, DUMMY1, DUMMY2); break;
+    default: break;
   }
 }
 
-// Sub-menus K1.01 to K1.09: leaf choices; code 9 of K1.09 calls K1M99A.
-void Torv::sub_menu_k10n(int n) {
-  const std::string menu_code = row_code("K1.MN.mn.mn.mn", n, false);
+// Sub-menus K1.01 to K1.09: leaf choices; entry 9 of K1.09 calls K1M99A.
+void Torv::sub_menu(int n) {
+  const MenuCode code = MenuCode::top().entry(n);
   for (;;) {
-    const std::string& text = screen(menu_code, [&](Language language) {
-      const bool large = n == 8 && language == Language::kEnglish;
-      ScreenDescription s{large ? Frame::kLarge : Frame::kSmall, "TORVMAIN", 2,
-                          menu_rows(menu_code, n * 10000 + 100, n * 10000, 1000, false, 10)};
-      s.rows[0].remark = "K1M" + std::to_string(n) + "0A(DUM1,DUM2)";
-      s.rows[1].remark = "K1M" + std::to_string(n) + "1A(DUM1,DUM2)";
-      if (n == 9) s.rows[9].remark = "K1M99A(DUM1,DUM2)";
-      return s;
+    const std::string& text = screen(code, [&](Language language) {
+      const std::string module = "K1M" + std::to_string(n);
+      ScreenDescription d{
+          .frame = n == 8 && language == Language::kEnglish ? Frame::kLarge : Frame::kSmall,
+          .unit = "TORVMAIN",
+          .code = code,
+          .numbers = sub_numbers(n),
+          .remarks = {module + "0A(DUM1,DUM2)", module + "1A(DUM1,DUM2)"}};
+      if (n == 9) d.remarks[9] = "K1M99A(DUM1,DUM2)";
+      return d;
     });
-    const std::int32_t code =
+    const std::int32_t choice =
         menu_step(con_, text, values_, K1MENU.K1MEN2, 2, {.blank_lines = false, .plus = n != 9});
 
-    if (n == 9 && code == 9) {
-      header_line(con_, "K1.09.09.MN.mn ");
+    if (n == 9 && choice == 9) {
+      header_line(con_, code.entry(9), Trailing::kBlank);
       DUMMY1 = 100111;
       DUMMY2 = 100222;
-      ERROR1 = K1M99A(DUMMY1, DUMMY2);
-    } else if (code >= 0 && code <= 9) {
-      header_line(con_, row_code(menu_code, code, false) + " ");
-    } else if (code == 99) {
+      ERROR1 = K1M99A(*this, DUMMY1, DUMMY2);
+    } else if (choice >= 0 && choice <= 9) {
+      header_line(con_, code.entry(choice), Trailing::kBlank);
+    } else if (choice == 99) {
       return;
     }
   }

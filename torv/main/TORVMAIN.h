@@ -1,13 +1,14 @@
-// The record-format program TORVMAIN: its main program and module functions.
+// TORVMAIN, the record-format program: its menu state block, start-up
+// lines, level-1 menu and the level-2 menus K1.00 to K1.09.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "console.h"
+#include "language.h"
+#include "menu_code.h"
 #include "menu_step.h"
 #include "screen.h"
 
@@ -22,13 +23,8 @@ struct K1MENU_t {
   std::int32_t K1LANG = 0;
 };
 
-// The rows of a menu whose code (as its header shows it) is `menu_code`,
-// with MN at the level being chosen. Row 00 has entry number `row0`, row k
-// `base + k * step`; `settings` adds rows 10 to 12; the return entry gets
-// `return_number`. Remarks are empty but the settings and return rows'.
-std::vector<Row> menu_rows(std::string_view menu_code, int row0, int base, int step, bool settings,
-                           int return_number);
-
+// The program: the console it reads and writes, the menu state block that
+// main and the module functions share, and the screens shown so far.
 class Torv {
  public:
   Torv(console::Console& con, std::int32_t cmptyp) : con_(con), cmptyp_(cmptyp) {}
@@ -37,52 +33,33 @@ class Torv {
   // ErrorStop, when a read fails.
   [[noreturn]] void run();
 
-  // The module functions; the arguments are neither read nor changed.
-  std::int32_t K1M00A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M01A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M02A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M03A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M04A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M05A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M06A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M07A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M08A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M09A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
-  std::int32_t K1M99A(std::int32_t& DUMMY1, std::int32_t& DUMMY2);
+  // The console the program reads and writes.
+  console::Console& con() { return con_; }
+
+  // The screen of menu `code` in the language K1LANG picks, composed from
+  // describe(language) the first time it is shown.
+  template <class Describe>
+  const std::string& screen(const notation::MenuCode& code, Describe describe);
 
   K1MENU_t K1MENU;
 
  private:
-  void level1_menu();
-  void settings_menu_k100();
-  void sub_menu_k10n(int n);
+  [[noreturn]] void level1_menu();
+  void settings_menu();
+  void sub_menu(int n);
   void call_module(int n);
 
-  // The shared body of K1M00A to K1M09A, and its level-4 menus.
-  std::int32_t module_function(int n);
-  void module_level4_menu(int n, int m, WorkingValues& values);
-  void k1m99a_level4_menu(int m, WorkingValues& values);
-  // The loop of every level-4 menu: leaf choices print their header line,
-  // codes 10 to 12 of a settings menu set the language, 99 returns.
-  void level4_loop(const std::string& menu_code, bool settings, EchoVariant echo,
-                   WorkingValues& values,
-                   const std::function<ScreenDescription(Language)>& describe);
-
-  // The screen of a menu in the language in force, composed once.
-  template <class Describe>
-  const std::string& screen(std::string_view menu_code, Describe describe);
-
   console::Console& con_;
-  std::int32_t cmptyp_;
+  const std::int32_t cmptyp_;
   WorkingValues values_;  // the main program's
   std::int32_t DUMMY1 = 0, DUMMY2 = 0, ERROR1 = 0;
   std::unordered_map<std::string, std::string> screens_;
 };
 
 template <class Describe>
-const std::string& Torv::screen(std::string_view menu_code, Describe describe) {
-  Language language = language_of(K1MENU.K1LANG);
-  std::string key(menu_code);
+const std::string& Torv::screen(const notation::MenuCode& code, Describe describe) {
+  const notation::Language language = notation::language_of(K1MENU.K1LANG);
+  std::string key = code.text();
   key.push_back(static_cast<char>('0' + static_cast<int>(language)));
   auto it = screens_.find(key);
   if (it == screens_.end()) {

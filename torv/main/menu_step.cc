@@ -5,10 +5,10 @@
 
 namespace torv {
 
-void header_line(console::Console& con, std::string_view code_text) {
+void header_line(console::Console& con, const notation::MenuCode& code, Trailing trailing) {
   con.write("\n\n Menu: ");
-  con.write(code_text);
-  con.write('\n');
+  con.write(code.text());
+  con.write(trailing == Trailing::kBlank ? " \n" : "\n");
 }
 
 std::int32_t menu_step(console::Console& con, const std::string& screen, WorkingValues& values,

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "console.h"
+#include "menu_code.h"
 
 namespace torv {
 
@@ -23,8 +23,15 @@ struct EchoVariant {
   bool plus;         // "+" on the level-variable and I04RES lines
 };
 
-// Two empty lines, then " Menu: " and the menu code text.
-void header_line(console::Console& con, std::string_view code_text);
+// What follows the code on a header line.
+enum class Trailing {
+  kNothing,  // a menu's own heading, printed before its screen
+  kBlank,    // the header of the entry just chosen
+};
+
+// Two empty lines, then " Menu: " and the code, with one blank after it
+// when `trailing` says so.
+void header_line(console::Console& con, const notation::MenuCode& code, Trailing trailing);
 
 // Prints the screen, reads one number (a null item keeps D08RES), stores the
 // rounded code in `level_variable` and I04RES, sets S04RES and prints the

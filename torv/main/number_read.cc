@@ -164,14 +164,34 @@ class Count {
   std::uint64_t value_ = 0;
 };
 
-// Takes the '*' after a repeat factor of `count`. Returns false when the
-// factor stands alone, which makes a null item.
-bool take_repeat(Item& item, const Count& count) {
+// What the first step of a read found at the start of the item.
+enum class Lead {
+  kNothing,  // no digit: the value begins here
+  kDigits,   // digits and no '*': they are the value's first digits
+  kFactor,   // a repeat factor: the value begins after its '*'
+  kNull,     // a repeat factor that ends the item: a null item
+};
+
+// The optional repeat factor: digits and a '*' at the start of the item,
+// the digits from 1 to 200000000. Until a '*' shows, the digits may as well
+// be the value's own, so each one is also given to `value_digit`.
+template <class ValueDigit>
+Lead read_repeat_factor(Item& item, ValueDigit value_digit) {
+  Count factor(kMaxRepeat);
+  bool any_digit = false;
+  while (is_digit(item.peek())) {
+    const int c = item.take();
+    factor.add(c);
+    value_digit(c);
+    any_digit = true;
+  }
+  if (!any_digit) return Lead::kNothing;
+  if (item.peek() != '*') return Lead::kDigits;
   item.take();
-  if (count.value() == 0 || count.value() > kMaxRepeat) {
+  if (factor.value() == 0 || factor.value() > kMaxRepeat) {
     item.fail("the repeat factor must be 1 to 200000000");
   }
-  return !ends_item(item.peek());
+  return ends_item(item.peek()) ? Lead::kNull : Lead::kFactor;
 }
 
 // The digits of a decimal number in canonical form: value = 0.d1d2... times
@@ -261,64 +281,61 @@ double read_word(Item& item, bool negative) {
 }
 
 std::optional<double> read_number_item(Item& item) {
-  bool repeat_allowed = true;
-  for (;;) {
-    bool negative = false;
-    if (is_sign(item.peek())) {
-      negative = item.take() == '-';
-      repeat_allowed = false;
-    }
-    int c = lower(item.peek());
-    if (c == 'i' || c == 'n') return read_word(item, negative);
+  // 1. The repeat factor, or the first digits of the mantissa.
+  Decimal decimal;
+  const Lead lead = read_repeat_factor(item, [&](int c) { decimal.add_digit(c, false); });
+  if (lead == Lead::kNull) return std::nullopt;
+  if (lead == Lead::kFactor) decimal = Decimal();  // the digits were the factor's
+  bool any_digit = lead == Lead::kDigits;
 
-    Decimal decimal;
-    Count repeat(kMaxRepeat);
-    bool point = false;
-    bool any_digit = false;
-    for (c = item.peek(); is_digit(c) || (c == '.' && !point); c = item.peek()) {
-      item.take();
-      if (c == '.') {
-        point = true;
-        continue;
-      }
+  // 2. The sign, before any digit.
+  bool negative = false;
+  if (!any_digit && is_sign(item.peek())) negative = item.take() == '-';
+
+  // 3. "inf", "infinity" or "nan" in place of the mantissa.
+  const int first = lower(item.peek());
+  if (!any_digit && (first == 'i' || first == 'n')) return read_word(item, negative);
+
+  // 4. The rest of the mantissa: digits, with one point among them.
+  bool point = false;
+  for (int c = item.peek(); is_digit(c) || (c == '.' && !point); c = item.peek()) {
+    item.take();
+    if (c == '.') {
+      point = true;
+    } else {
       any_digit = true;
       decimal.add_digit(c, point);
-      repeat.add(c);
     }
-    if (!any_digit) item.fail();
-    if (c == '*' && repeat_allowed && !point) {
-      if (!take_repeat(item, repeat)) return std::nullopt;
-      repeat_allowed = false;
-      continue;
-    }
-    if (ends_item(c)) return decimal.value(negative, 0);
-    if (!is_exponent_letter(c) && !is_sign(c)) item.fail();
-    return decimal.value(negative, read_exponent(item));
   }
+  if (!any_digit) item.fail();
+
+  // 5. The end of the item, or the exponent.
+  if (ends_item(item.peek())) return decimal.value(negative, 0);
+  if (!is_exponent_letter(item.peek()) && !is_sign(item.peek())) item.fail();
+  return decimal.value(negative, read_exponent(item));
 }
 
 std::optional<std::int32_t> read_pause_item(Item& item) {
-  bool repeat_allowed = true;
-  for (;;) {
-    bool negative = false;
-    if (is_sign(item.peek())) {
-      negative = item.take() == '-';
-      repeat_allowed = false;
-    }
+  // 1. The repeat factor, or the first digits of the integer.
+  Count magnitude(std::uint64_t{1} << 31);
+  const Lead lead = read_repeat_factor(item, [&](int c) { magnitude.add(c); });
+  if (lead == Lead::kNull) return std::nullopt;
+  if (lead == Lead::kFactor) magnitude = Count(std::uint64_t{1} << 31);
+
+  // 2. The sign and the digits, or the rest of the digits.
+  bool negative = false;
+  if (lead != Lead::kDigits) {
+    if (is_sign(item.peek())) negative = item.take() == '-';
     if (!is_digit(item.peek())) item.fail();
-    Count magnitude(std::uint64_t{1} << 31);
-    while (is_digit(item.peek())) magnitude.add(item.take());
-    if (item.peek() == '*' && repeat_allowed) {
-      if (!take_repeat(item, magnitude)) return std::nullopt;
-      repeat_allowed = false;
-      continue;
-    }
-    if (!ends_item(item.peek())) item.fail();
-    std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-    if (magnitude.value() > limit) item.fail("it lies outside -2147483648 to 2147483647");
-    std::int64_t value = static_cast<std::int64_t>(magnitude.value());
-    return static_cast<std::int32_t>(negative ? -value : value);
   }
+  while (is_digit(item.peek())) magnitude.add(item.take());
+  if (!ends_item(item.peek())) item.fail();
+
+  // 3. The range.
+  const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+  if (magnitude.value() > limit) item.fail("it lies outside -2147483648 to 2147483647");
+  const std::int64_t value = static_cast<std::int64_t>(magnitude.value());
+  return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 }  // namespace

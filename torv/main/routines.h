@@ -1,15 +1,15 @@
 // Routines of the main program's unit that no menu calls.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
+#include "arguments.h"
 #include "console.h"
 
 namespace torv {
 
-// A text of fixed length, blank-filled.
-using Text1024 = std::array<char, 1024>;
+// A text of fixed length, blank-filled: the buffer the routines drivers pass.
+using Text1024 = notation::TextBuffer;
 
 // Returns IDATA1 as it was on entry, then stores IDATA2, IDATA3 and IDATA4
 // in IVALU2, IVALU3 and IVALU4, in that order.

@@ -1,10 +1,14 @@
 #include "screen.h"
 
-#include <cassert>
+#include <cstdio>
+#include <string_view>
 
 namespace torv {
 
 namespace {
+
+using notation::Language;
+using notation::MenuCode;
 
 constexpr std::size_t kRuleWidth = 112;
 constexpr std::string_view kSeparator = " ... ";
@@ -53,51 +57,58 @@ std::string padded(std::string_view text, std::size_t width) {
   return s;
 }
 
-std::string_view verb(Language language, bool is_return) {
-  switch (language) {
-    case Language::kGerman: return is_return ? "Rueckkehr" : "Bearbeite";
-    case Language::kFrench: return is_return ? "Retour" : "Traiter";
-    case Language::kEnglish: break;
-  }
-  return is_return ? "Return" : "Process";
-}
+// One entry row: its code, the language verb, the entry number and the
+// remark, padded to 19 columns unless the row is short.
+struct Row {
+  MenuCode code;
+  int number;
+  std::string_view remark;
+  bool short_form;
+};
 
 void entry_row(std::string& out, const Row& row, Language language, bool is_return) {
-  std::string text = " " + row.code + "  " + padded(verb(language, is_return), 11) + row.number;
+  char number[8];
+  std::snprintf(number, sizeof number, "%05d", row.number);
+  std::string text = " " + row.code.text() + "  " + padded(notation::verb(language, is_return), 11);
+  text += number;
   if (!row.short_form) {
     text += "    " + padded(row.remark, 19);
   } else if (!row.remark.empty()) {
-    text += "    " + row.remark;
+    text += "    ";
+    text += row.remark;
   }
   line(out, text);
 }
 
 }  // namespace
 
-Language language_of(std::int32_t K1LANG) {
-  if (K1LANG == 2) return Language::kFrench;
-  if (K1LANG == 1) return Language::kGerman;
-  return Language::kEnglish;
-}
-
 std::string compose_screen(const ScreenDescription& screen, Language language) {
-  const std::vector<Row>& rows = screen.rows;
-  assert(rows.size() == 11 || rows.size() == 14);
+  const MenuCode& code = screen.code;
+  const EntryNumbers& numbers = screen.numbers;
   std::string out;
   frame(out, screen.frame, language);
   line(out, kSeparator);
   line(out,
        " " + std::string(kLegend) + "  " + padded(screen.unit, 8) + ":  " + padded(kNotice, 28));
   line(out, kSeparator);
-  // Groups: rows 00-04, rows 05-09, the settings rows if any, the return entry.
-  std::size_t group_ends[] = {5, 10, rows.size() - 1, rows.size()};
-  std::size_t i = 0;
-  for (std::size_t end : group_ends) {
-    if (i == end) continue;
-    for (; i < end; ++i) entry_row(out, rows[i], language, i == rows.size() - 1);
+
+  // Rows 00 to 04, rows 05 to 09, the settings rows if any, the return entry.
+  for (int c = 0; c <= 9; ++c) {
+    const int number = c == 0 ? numbers.first : numbers.base + c * numbers.step;
+    entry_row(out, {code.entry(c), number, screen.remarks[c], screen.short_rows}, language, false);
+    if (c == 4 || c == 9) line(out, kSeparator);
+  }
+  if (screen.settings) {
+    constexpr std::string_view kLanguages[] = {"K1LANG = 0  (En)", "K1LANG = 1  (De)",
+                                               "K1LANG = 2  (Fr)"};
+    for (int k = 0; k < 3; ++k) {
+      entry_row(out, {code.final_entry(10 + k), 30 + k, kLanguages[k], false}, language, false);
+    }
     line(out, kSeparator);
   }
-  line(out, " K1MEN" + std::to_string(screen.level) + " (00..99) = ");
+  entry_row(out, {code.final_entry(99), numbers.back, "MN = MenuNumber", false}, language, true);
+  line(out, kSeparator);
+  line(out, " K1MEN" + std::to_string(code.level()) + " (00..99) = ");
   return out;
 }
 

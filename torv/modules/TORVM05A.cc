@@ -1,10 +1,12 @@
-// Module function K1M05A: the menus below entry 5 of the settings menu.
-#include "TORVMAIN.h"
+// TORVM05A: the module function K1M05A, entry 5 of main's menu K1.00.
+#include "module_menus.h"
+#include "modules.h"
 
 namespace torv {
 
-std::int32_t Torv::K1M05A(std::int32_t&, std::int32_t&) {
-  return module_function(5);
+std::int32_t K1M05A(Torv& program, [[maybe_unused]] std::int32_t& DUMMY1,
+                    [[maybe_unused]] std::int32_t& DUMMY2) {
+  return module_function(program, 5);
 }
 
 }  // namespace torv

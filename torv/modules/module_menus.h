@@ -1,0 +1,28 @@
+// The one implementation behind the module functions K1M00A to K1M09A, which
+// differ only in their number, and the level-4 menu loop that they share
+// with K1M99A.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "TORVMAIN.h"
+#include "language.h"
+#include "menu_code.h"
+#include "menu_step.h"
+#include "screen.h"
+
+namespace torv {
+
+// Runs module function K1M0nA (n = 0 to 9). Returns 0.
+std::int32_t module_function(Torv& program, int n);
+
+// Runs level-4 menu `code`, whose header line its parent has printed, until
+// code 99: codes 00 to 09 print the header line of their entry, and in a
+// settings menu codes 10 to 12 also set K1LANG to 0, 1, 2. The screens come
+// from `describe`; `values` are the calling module function's.
+void level4_menu(Torv& program, const notation::MenuCode& code, bool settings, EchoVariant echo,
+                 WorkingValues& values,
+                 const std::function<ScreenDescription(notation::Language)>& describe);
+
+}  // namespace torv
