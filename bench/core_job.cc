@@ -62,7 +62,7 @@ std::uint64_t run_program(const std::string& lines, std::size_t count) {
   std::uint64_t sum = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<double> d = torv::read_number(con);
-    sum += digit_sum(torv::real_field(*d, 'D'));
+    sum += digit_sum(torv::real_field(*d, 'D').view());
   }
   return sum;
 }

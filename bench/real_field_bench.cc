@@ -54,8 +54,8 @@ void BM_RealField(benchmark::State& state) {
   const std::vector<double>& v = values(static_cast<int>(state.range(0)));
   std::size_t i = 0;
   for (auto _ : state) {
-    std::string field = torv::real_field(v[i++ % v.size()], 'D');
-    benchmark::DoNotOptimize(field.data());
+    const torv::Field field = torv::real_field(v[i++ % v.size()], 'D');
+    benchmark::DoNotOptimize(field.text);
   }
   state.SetLabel(kSetNames[state.range(0)]);
 }
@@ -81,7 +81,7 @@ void check_same_digits() {
     for (double d : values(set)) {
       char text[64];
       std::snprintf(text, sizeof text, "%.39e", d < 0 ? -d : d);
-      const std::string field = torv::real_field(d, 'D');
+      const std::string field(torv::real_field(d, 'D').view());
       if (std::memcmp(field.data() + 2, text, 41) != 0) {
         std::fprintf(stderr, "digits differ for %a: %s against %s\n", d, field.c_str(), text);
         std::exit(1);

@@ -47,6 +47,14 @@ class MenuCode {
   // The 14 characters: K1.00.03.MN.mn.
   std::string text() const;
 
+  // A number that tells this code from every other one: for keeping things
+  // per menu without building its text.
+  std::uint32_t key() const {
+    std::uint32_t k = 0;
+    for (std::int8_t v : levels_) k = k << 8 | static_cast<std::uint8_t>(v);
+    return k;
+  }
+
   friend bool operator==(const MenuCode&, const MenuCode&) = default;
 
  private:

@@ -53,17 +53,17 @@ class Torv {
   const std::int32_t cmptyp_;
   WorkingValues values_;  // the main program's
   std::int32_t DUMMY1 = 0, DUMMY2 = 0, ERROR1 = 0;
-  std::unordered_map<std::string, std::string> screens_;
+  // Composed screens by menu code key and language.
+  std::unordered_map<std::uint64_t, std::string> screens_;
 };
 
 template <class Describe>
 const std::string& Torv::screen(const notation::MenuCode& code, Describe describe) {
   const notation::Language language = notation::language_of(K1MENU.K1LANG);
-  std::string key = code.text();
-  key.push_back(static_cast<char>('0' + static_cast<int>(language)));
+  const std::uint64_t key = std::uint64_t{code.key()} << 2 | static_cast<std::uint64_t>(language);
   auto it = screens_.find(key);
   if (it == screens_.end()) {
-    it = screens_.emplace(std::move(key), compose_screen(describe(language), language)).first;
+    it = screens_.emplace(key, compose_screen(describe(language), language)).first;
   }
   return it->second;
 }

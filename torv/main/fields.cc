@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <ostream>
+
+#include "exact_digits.h"
 
 namespace torv {
 
@@ -37,53 +40,59 @@ float to_single(double value) {
   return static_cast<float>(value);
 }
 
-std::string integer_field(std::int32_t value, bool plus) {
-  std::string field(kFieldWidth, ' ');
+std::ostream& operator<<(std::ostream& out, const Field& field) {
+  return out << field.view();
+}
+
+Field integer_field(std::int32_t value, bool plus) {
+  Field field;
+  std::memset(field.text, ' ', kFieldWidth);
   std::uint32_t magnitude =
       value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
   std::size_t pos = kFieldWidth;
   for (int i = 0; i < 10; ++i) {
-    field[--pos] = static_cast<char>('0' + magnitude % 10);
+    field.text[--pos] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
   if (value < 0) {
-    field[--pos] = '-';
+    field.text[--pos] = '-';
   } else if (plus) {
-    field[--pos] = '+';
+    field.text[--pos] = '+';
   }
   return field;
 }
 
 namespace {
 
-std::string convert_real_field(double value, char letter) {
-  std::string field(kFieldWidth, ' ');
+Field convert_real_field(double value, char letter) {
+  Field field;
+  std::memset(field.text, ' ', kFieldWidth);
   if (std::isnan(value)) {
-    field.replace(kFieldWidth - 3, 3, "NaN");
+    std::memcpy(field.text + kFieldWidth - 3, "NaN", 3);
     return field;
   }
-  char sign = std::signbit(value) ? '-' : '+';
+  const char sign = std::signbit(value) ? '-' : '+';
   if (std::isinf(value)) {
-    field[kFieldWidth - 9] = sign;
-    field.replace(kFieldWidth - 8, 8, "Infinity");
+    field.text[kFieldWidth - 9] = sign;
+    std::memcpy(field.text + kFieldWidth - 8, "Infinity", 8);
     return field;
   }
 
-  // to_chars gives "d.<39 digits>e+XX" or "e-XXX", exact and with ties to even.
-  char text[64];
-  char* end =
-      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 39)
-          .ptr;
-  char* e = static_cast<char*>(std::memchr(text, 'e', static_cast<std::size_t>(end - text)));
-  int exponent = 0;
-  std::from_chars(e + 2, end, exponent);
-
-  char* out = field.data() + 1;
+  char* out = field.text + 1;
   *out++ = sign;
-  std::memcpy(out, text, 41);
-  out += 41;
+  Digits40 digits{};
+  if (value == 0) {
+    std::memset(digits.digits, '0', sizeof digits.digits);
+  } else {
+    digits = exact_digits(std::fabs(value));
+  }
+  *out++ = digits.digits[0];
+  *out++ = '.';
+  std::memcpy(out, digits.digits + 1, 39);
+  out += 39;
+  const int exponent = digits.exponent < 0 ? -digits.exponent : digits.exponent;
   if (exponent < 100) *out++ = letter;
-  *out++ = e[1];
+  *out++ = digits.exponent < 0 ? '-' : '+';
   if (exponent >= 100) *out++ = static_cast<char>('0' + exponent / 100);
   *out++ = static_cast<char>('0' + exponent / 10 % 10);
   *out++ = static_cast<char>('0' + exponent % 10);
@@ -92,14 +101,14 @@ std::string convert_real_field(double value, char letter) {
 
 }  // namespace
 
-std::string real_field(double value, char letter) {
+Field real_field(double value, char letter) {
   // A run shows the same few numbers again and again (each echo shows the
   // number read twice; menus are chosen by small codes), so the fields shown
   // last are kept: a value found among them is not converted again.
   struct Shown {
     std::uint64_t bits = 0;
     char letter = 0;  // none: the slot is empty
-    std::string field;
+    Field field;
   };
   static Shown shown[256];
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <iosfwd>
+#include <string_view>
 
 namespace torv {
 
@@ -15,14 +16,22 @@ std::int32_t round_code(double value);
 // magnitudes beyond the 4-byte range become infinity of their sign.
 float to_single(double value);
 
+// A 47-column field of the echo, held in place.
+struct Field {
+  char text[47];
+  std::string_view view() const { return {text, sizeof text}; }
+  friend bool operator==(const Field& field, std::string_view s) { return field.view() == s; }
+};
+std::ostream& operator<<(std::ostream& out, const Field& field);
+
 // The 47-column integer field: at least ten digits, "-" before negative
 // values and, when `plus`, "+" before zero and positive ones; right-justified.
-std::string integer_field(std::int32_t value, bool plus);
+Field integer_field(std::int32_t value, bool plus);
 
 // The 47-column real field: a blank, the sign, the first 40 significant
 // digits of the exact value (one before the point, ties to even) and the
 // exponent ("E+00" with letter 'E', "D-01" with 'D'; from 100 up the letter
 // is left out: "+100"). Infinity and NaN are right-justified words.
-std::string real_field(double value, char letter);
+Field real_field(double value, char letter);
 
 }  // namespace torv

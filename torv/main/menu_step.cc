@@ -23,13 +23,13 @@ std::int32_t menu_step(console::Console& con, const std::string& screen, Working
   con.write(" K1MEN");
   con.write(static_cast<char>('0' + level));
   con.write("(00,00) = [");
-  con.write(integer_field(level_variable, echo.plus));
+  con.write(integer_field(level_variable, echo.plus).view());
   con.write(" ]\n I04RES(00,00) = [");
-  con.write(integer_field(values.I04RES, echo.plus));
+  con.write(integer_field(values.I04RES, echo.plus).view());
   con.write(" ]\n\n S04RES(00,00) = [");
-  con.write(real_field(values.S04RES, 'E'));
+  con.write(real_field(values.S04RES, 'E').view());
   con.write(" ]\n D08RES(00,00) = [");
-  con.write(real_field(values.D08RES, 'D'));
+  con.write(real_field(values.D08RES, 'D').view());
   con.write(" ]\n");
   return level_variable;
 }

@@ -105,10 +105,7 @@ class Item {
   }
 
   // Drops the rest of the line, through its line end, unread.
-  void drop_line() {
-    for (int c = con_.get(); c != '\n' && c != Console::kEnd; c = con_.get()) {
-    }
-  }
+  void drop_line() { con_.skip_line(); }
 
   // Takes the rest of the item, up to kLookAhead bytes in all, and stops
   // with a message that quotes it.
@@ -315,6 +312,75 @@ std::optional<double> read_number_item(Item& item) {
   return decimal.value(negative, read_exponent(item));
 }
 
+// A plain decimal number that lies whole in `text` (the input already read):
+// an optional sign, up to 19 significant digits with an optional point and
+// an optional exponent of up to four digits, ended by a separator, a blank
+// or a line end. Converts it without copying it and sets `length` to its
+// bytes. Returns nullopt for anything else, which the step-by-step read then
+// reads (or rejects) itself.
+std::optional<double> plain_number(std::string_view text, std::size_t& length) {
+  std::size_t i = 0;
+  auto at = [&](std::size_t k) {
+    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+  };
+  const bool negative = at(i) == '-';
+  if (is_sign(at(i))) ++i;
+
+  std::uint64_t w = 0;
+  int significant = 0;
+  int after_point = 0;
+  bool any_digit = false;
+  bool point = false;
+  for (;; ++i) {
+    const int c = at(i);
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (!is_digit(c)) break;
+    any_digit = true;
+    if (point) ++after_point;
+    if (w == 0 && c == '0') continue;
+    if (++significant > 19) return std::nullopt;
+    w = w * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!any_digit) return std::nullopt;
+
+  int exponent = 0;
+  if (is_exponent_letter(at(i)) || is_sign(at(i))) {
+    if (is_exponent_letter(at(i))) ++i;
+    const bool down = at(i) == '-';
+    if (is_sign(at(i))) ++i;
+    int digits = 0;
+    for (; is_digit(at(i)); ++i) {
+      if (++digits > 4) return std::nullopt;
+      exponent = exponent * 10 + (at(i) - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    if (down) exponent = -exponent;
+  }
+  // The item must end inside `text`, at a byte that ends an item.
+  if (i >= text.size() || !ends_item(at(i))) return std::nullopt;
+
+  const std::int64_t q = std::int64_t{exponent} - after_point;
+  double value = 0.0;
+  if (w <= (std::uint64_t{1} << 53) && q >= -22 && q <= 22) {
+    // Both operands exact: one correctly rounded operation.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    value = static_cast<double>(w);
+    value = q < 0 ? value / kPowers[-q] : value * kPowers[q];
+  } else {
+    const fast_float::adjusted_mantissa am =
+        fast_float::compute_float<fast_float::binary_format<double>>(q, w);
+    if (am.power2 < 0) return std::nullopt;  // too close to call: the full conversion decides
+    fast_float::to_float(false, am, value);
+  }
+  length = i;
+  return negative ? -value : value;
+}
+
 std::optional<std::int32_t> read_pause_item(Item& item) {
   // 1. The repeat factor, or the first digits of the integer.
   Count magnitude(std::uint64_t{1} << 31);
@@ -343,7 +409,15 @@ std::optional<std::int32_t> read_pause_item(Item& item) {
 std::optional<double> read_number(Console& con) {
   Item item(con, "a number");
   std::optional<double> number;
-  if (item.find()) number = read_number_item(item);
+  if (item.find()) {
+    std::size_t length = 0;
+    number = plain_number(con.buffered(), length);
+    if (number) {
+      con.take(length);
+    } else {
+      number = read_number_item(item);
+    }
+  }
   item.drop_line();
   return number;
 }

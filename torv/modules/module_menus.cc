@@ -37,7 +37,9 @@ std::int32_t module_function(Torv& program, int n) {
   const std::string unit = "TORVM0" + std::to_string(n) + "A";
   WorkingValues values;  // this call's own
 
-  con.write(" K1M0" + std::to_string(n) + "A: Hello World !!\n\n");
+  con.write(" K1M0");
+  con.write(static_cast<char>('0' + n));
+  con.write("A: Hello World !!\n\n");
   for (;;) {
     header_line(con, code, Trailing::kNothing);
     const std::string& text = program.screen(code, [&](Language) {
@@ -57,25 +59,6 @@ std::int32_t module_function(Torv& program, int n) {
       header_line(con, code.final_entry(99), Trailing::kBlank);
       pause_read(con, values);
       return 0;
-    }
-  }
-}
-
-void level4_menu(Torv& program, const MenuCode& code, bool settings, EchoVariant echo,
-                 WorkingValues& values,
-                 const std::function<ScreenDescription(Language)>& describe) {
-  console::Console& con = program.con();
-  for (;;) {
-    const std::string& text = program.screen(code, describe);
-    const std::int32_t choice = menu_step(con, text, values, program.K1MENU.K1MEN4, 4, echo);
-
-    if (choice >= 0 && choice <= 9) {
-      header_line(con, code.entry(choice), Trailing::kBlank);
-    } else if (settings && choice >= 10 && choice <= 12) {
-      header_line(con, code.entry(choice), Trailing::kBlank);
-      program.K1MENU.K1LANG = choice - 10;
-    } else if (choice == 99) {
-      return;
     }
   }
 }

@@ -1,0 +1,232 @@
+#include "exact_digits.h"
+
+#include <bit>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+
+namespace torv {
+
+namespace {
+
+constexpr std::uint32_t kBillion = 1000000000;
+
+// Digits kept before rounding: the 40 shown, the one that decides, and
+// room for the rest of a nine-digit chunk.
+constexpr int kKept = 41;
+static_assert(kKept >= 9);
+
+// An unsigned integer of limbs of Limb, least significant first, with Wide
+// twice as wide: enough for 2^1024 and for a fraction of 1126 bits times
+// 10^9.
+template <class Limb, class Wide>
+class Big {
+ public:
+  static constexpr int kBits = sizeof(Limb) * 8;
+  static constexpr int kLimbs = 1280 / kBits;
+
+  // m times 2^shift.
+  Big(std::uint64_t m, int shift) {
+    const int limb = shift / kBits;
+    const int bit = shift % kBits;
+    for (int i = 0; i < limb; ++i) limbs_[i] = 0;
+    size_ = limb;
+    const std::uint64_t low = m << bit;
+    const std::uint64_t high = bit == 0 ? 0 : m >> (64 - bit);
+    if constexpr (kBits == 32) {
+      limbs_[size_++] = static_cast<Limb>(low);
+      limbs_[size_++] = static_cast<Limb>(low >> 32);
+    } else {
+      limbs_[size_++] = static_cast<Limb>(low);
+    }
+    limbs_[size_++] = static_cast<Limb>(high);
+    trim();
+  }
+
+  bool zero() const { return size_ == 0; }
+
+  // Divides by 10^9 and returns the remainder.
+  std::uint32_t divide_billion() {
+    Wide rest = 0;
+    for (int i = size_; i-- > 0;) {
+      const Wide part = rest << kBits | limbs_[i];
+      limbs_[i] = static_cast<Limb>(part / kBillion);
+      rest = part % kBillion;
+    }
+    trim();
+    return static_cast<std::uint32_t>(rest);
+  }
+
+  // Multiplies by 10^9, then takes and returns the bits from `bits` up
+  // (the value below 2^bits stays).
+  std::uint32_t times_billion_above(int bits) {
+    Wide carry = 0;
+    for (int i = 0; i < size_; ++i) {
+      const Wide part = Wide{limbs_[i]} * kBillion + carry;
+      limbs_[i] = static_cast<Limb>(part);
+      carry = part >> kBits;
+    }
+    if (carry != 0) limbs_[size_++] = static_cast<Limb>(carry);
+    const int limb = bits / kBits;
+    const int bit = bits % kBits;
+    if (limb >= size_) return 0;
+    // The bits above are fewer than 30, in this limb and the next.
+    Wide above = Wide{limbs_[limb]} >> bit;
+    if (limb + 1 < size_) above |= Wide{limbs_[limb + 1]} << (kBits - bit);
+    limbs_[limb] &= bit == 0 ? Limb{0} : static_cast<Limb>((Limb{1} << bit) - 1);
+    size_ = limb + 1;
+    trim();
+    return static_cast<std::uint32_t>(above);
+  }
+
+ private:
+  void trim() {
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+  }
+
+  Limb limbs_[kLimbs];
+  int size_ = 0;
+};
+
+// Integers are turned into digits by dividing by 10^9, which takes a
+// two-limb dividend, so their limbs are of 32 bits. The digits of a
+// fraction come from multiplying by 10^9, done in 64-bit limbs where the
+// compiler has a 128-bit product.
+using Integer = Big<std::uint32_t, std::uint64_t>;
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 Product128;
+using Fraction = Big<std::uint64_t, Product128>;
+#else
+using Fraction = Big<std::uint32_t, std::uint64_t>;
+#endif
+
+// The nine decimal digits of a value below 10^9, two at a time.
+void write_nine_digits(char* out, std::uint32_t value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = 7; i > 0; i -= 2) {
+    const std::uint32_t pair = value % 100;
+    value /= 100;
+    std::memcpy(out + i, kPairs + 2 * pair, 2);
+  }
+  out[0] = static_cast<char>('0' + value);
+}
+
+// The significant digits as they come, the first kKept of them kept, and
+// whether any later one is nonzero.
+class DigitSink {
+ public:
+  int count() const { return count_; }
+  bool full() const { return count_ >= kKept; }
+
+  void add(char digit) {
+    if (count_ < kKept) {
+      kept_[count_] = digit;
+    } else if (digit != '0') {
+      sticky_ = true;
+    }
+    ++count_;
+  }
+
+  // Adds the nine digits of a chunk, or from its first nonzero one when no
+  // digit came before; returns how many leading zeros were left out.
+  int add_chunk(std::uint32_t chunk) {
+    char text[9];
+    write_nine_digits(text, chunk);
+    int from = 0;
+    if (count_ == 0) {
+      while (from < 9 && text[from] == '0') ++from;
+    }
+    const int n = 9 - from;
+    if (count_ + n <= kKept) {
+      std::memcpy(kept_ + count_, text + from, static_cast<std::size_t>(n));
+      count_ += n;
+    } else {
+      for (int i = from; i < 9; ++i) add(text[i]);
+    }
+    return from;
+  }
+
+  void set_sticky() { sticky_ = true; }
+
+  // The 40 digits rounded; `exponent` goes up by one when they carry over.
+  void round(Digits40& out, int& exponent) {
+    while (count_ < kKept) kept_[count_++] = '0';
+    const char decider = kept_[40];
+    const bool up = decider > '5' || (decider == '5' && (sticky_ || (kept_[39] - '0') % 2 == 1));
+    std::memcpy(out.digits, kept_, 40);
+    if (!up) return;
+    int i = 39;
+    while (i >= 0 && out.digits[i] == '9') out.digits[i--] = '0';
+    if (i >= 0) {
+      ++out.digits[i];
+    } else {
+      out.digits[0] = '1';
+      ++exponent;
+    }
+  }
+
+ private:
+  char kept_[kKept];
+  int count_ = 0;
+  bool sticky_ = false;
+};
+
+}  // namespace
+
+Digits40 exact_digits(double magnitude) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int q = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    q = biased - 1075;
+  }
+  assert(m != 0 && biased != 0x7ff);
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  q += zeros;
+
+  DigitSink sink;
+  int exponent = 0;
+  if (q >= 0) {
+    // An integer: its digits come from the least significant chunk up.
+    Integer n(m, q);
+    std::uint32_t chunks[40];
+    int count = 0;
+    while (!n.zero()) chunks[count++] = n.divide_billion();
+    int digits = 0;
+    for (int c = count; c-- > 0;) digits += 9 - sink.add_chunk(chunks[c]);
+    exponent = digits - 1;
+  } else {
+    // An integer part of at most 53 bits, then the fraction f / 2^k, whose
+    // digits come nine at a time from f times 10^9.
+    const int k = -q;
+    const std::uint64_t whole = k < 64 ? m >> k : 0;
+    Fraction fraction(k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m, 0);
+    int position = 0;  // fraction digits made so far
+    if (whole != 0) {
+      char text[20];
+      int n = 0;
+      for (std::uint64_t w = whole; w != 0; w /= 10) text[n++] = static_cast<char>('0' + w % 10);
+      exponent = n - 1;
+      while (n > 0) sink.add(text[--n]);
+    }
+    while (!sink.full() && !fraction.zero()) {
+      const bool first = sink.count() == 0;
+      const int skipped = sink.add_chunk(fraction.times_billion_above(k));
+      if (first) exponent = -(position + skipped + 1);
+      position += 9;
+    }
+    if (!fraction.zero()) sink.set_sticky();
+  }
+  Digits40 out;
+  sink.round(out, exponent);
+  out.exponent = exponent;
+  return out;
+}
+
+}  // namespace torv
