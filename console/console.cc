@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,12 +23,22 @@ int wait_for(int fd, short events) {
 }  // namespace
 
 Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
-    : in_fd_(in_fd), out_fd_(out_fd), err_fd_(err_fd), program_(program), in_(kInputChunk) {
+    : in_fd_(in_fd),
+      out_fd_(out_fd),
+      err_fd_(err_fd),
+      program_(program),
+      in_(new unsigned char[kInputChunk]),
+      capacity_(kInputChunk) {
   out_.reserve(kOutputLimit + kInputChunk);
 }
 
 Console::Console(std::string input)
-    : memory_(true), in_(input.begin(), input.end()), len_(in_.size()) {}
+    : memory_(true),
+      in_(new unsigned char[input.size()]),
+      capacity_(input.size()),
+      len_(input.size()) {
+  std::copy(input.begin(), input.end(), in_.get());
+}
 
 void Console::write_blanks(std::size_t n) {
   static constexpr std::string_view kBlanks =
@@ -84,7 +95,7 @@ bool Console::refill() {
   // included, must be on the terminal first.
   flush();
   for (;;) {
-    ssize_t n = ::read(in_fd_, in_.data(), in_.size());
+    ssize_t n = ::read(in_fd_, in_.get(), capacity_);
     if (n > 0) {
       pos_ = 0;
       len_ = static_cast<std::size_t>(n);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace console {
 
@@ -83,7 +83,7 @@ class Console {
   // The input bytes read from the system and not yet taken, without reading
   // more (empty when a read would be needed); take(n) takes the first n.
   std::string_view buffered() const {
-    return {reinterpret_cast<const char*>(in_.data()) + pos_, len_ - pos_};
+    return {reinterpret_cast<const char*>(in_.get()) + pos_, len_ - pos_};
   }
   void take(std::size_t n) { pos_ += n; }
 
@@ -118,7 +118,10 @@ class Console {
   bool memory_ = false;
   int in_fd_ = -1, out_fd_ = -1, err_fd_ = -1;
   std::string program_;
-  std::vector<unsigned char> in_;
+  // The input read so far and not taken; left uninitialised until read into,
+  // so that a short run does not touch pages it never uses.
+  std::unique_ptr<unsigned char[]> in_;
+  std::size_t capacity_ = 0;
   std::size_t pos_ = 0, len_ = 0;
   bool ended_ = false;
   std::string out_;
