@@ -64,6 +64,32 @@ Field integer_field(std::int32_t value, bool plus) {
 
 namespace {
 
+// The first 40 significant digits of a magnitude, exact and rounded to
+// nearest, ties to even. Two exact conversions serve: exact_digits, whose
+// integer arithmetic is the faster one (on 32-bit builds by far) for
+// magnitudes from 2^-129 to 2^128, where the numbers a user types lie, and
+// to_chars beyond, where exact_digits would work through hundreds of digits.
+Digits40 forty_digits(double magnitude) {
+  Digits40 out{};
+  if (magnitude == 0) {
+    std::memset(out.digits, '0', sizeof out.digits);
+    return out;
+  }
+  int binary_exponent = 0;
+  std::frexp(magnitude, &binary_exponent);
+  if (binary_exponent >= -128 && binary_exponent <= 128) return exact_digits(magnitude);
+
+  // to_chars gives "d.<39 digits>e+XX" or "e-XXX".
+  char text[64];
+  char* end =
+      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 39).ptr;
+  std::memcpy(out.digits, text, 1);
+  std::memcpy(out.digits + 1, text + 2, 39);
+  std::from_chars(text + 43, end, out.exponent);  // the digits after "e+" or "e-"
+  if (text[42] == '-') out.exponent = -out.exponent;
+  return out;
+}
+
 Field convert_real_field(double value, char letter) {
   Field field;
   std::memset(field.text, ' ', kFieldWidth);
@@ -80,12 +106,7 @@ Field convert_real_field(double value, char letter) {
 
   char* out = field.text + 1;
   *out++ = sign;
-  Digits40 digits{};
-  if (value == 0) {
-    std::memset(digits.digits, '0', sizeof digits.digits);
-  } else {
-    digits = exact_digits(std::fabs(value));
-  }
+  const Digits40 digits = forty_digits(std::fabs(value));
   *out++ = digits.digits[0];
   *out++ = '.';
   std::memcpy(out, digits.digits + 1, 39);
