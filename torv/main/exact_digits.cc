@@ -57,12 +57,17 @@ class Big {
     return static_cast<std::uint32_t>(rest);
   }
 
-  // Multiplies by 10^9, then takes and returns the bits from `bits` up
-  // (the value below 2^bits stays).
-  std::uint32_t times_billion_above(int bits) {
+  // Digits a fraction gives per multiplication: 18 with 64-bit limbs, 9
+  // with 32-bit ones (10^18 and 10^9 fit a limb, their products two).
+  static constexpr int kChunkDigits = kBits == 64 ? 18 : 9;
+  static constexpr Limb kChunk = kBits == 64 ? Limb(1000000000000000000u) : Limb(kBillion);
+
+  // Multiplies by 10^kChunkDigits, then takes and returns the bits from
+  // `bits` up (the value below 2^bits stays).
+  std::uint64_t times_chunk_above(int bits) {
     Wide carry = 0;
     for (int i = 0; i < size_; ++i) {
-      const Wide part = Wide{limbs_[i]} * kBillion + carry;
+      const Wide part = Wide{limbs_[i]} * kChunk + carry;
       limbs_[i] = static_cast<Limb>(part);
       carry = part >> kBits;
     }
@@ -70,13 +75,13 @@ class Big {
     const int limb = bits / kBits;
     const int bit = bits % kBits;
     if (limb >= size_) return 0;
-    // The bits above are fewer than 30, in this limb and the next.
+    // The bits above are fewer than a limb's, in this limb and the next.
     Wide above = Wide{limbs_[limb]} >> bit;
     if (limb + 1 < size_) above |= Wide{limbs_[limb + 1]} << (kBits - bit);
     limbs_[limb] &= bit == 0 ? Limb{0} : static_cast<Limb>((Limb{1} << bit) - 1);
     size_ = limb + 1;
     trim();
-    return static_cast<std::uint32_t>(above);
+    return static_cast<std::uint64_t>(above);
   }
 
  private:
@@ -217,9 +222,16 @@ Digits40 exact_digits(double magnitude) {
     }
     while (!sink.full() && !fraction.zero()) {
       const bool first = sink.count() == 0;
-      const int skipped = sink.add_chunk(fraction.times_billion_above(k));
+      const std::uint64_t chunk = fraction.times_chunk_above(k);
+      int skipped = 0;
+      if constexpr (Fraction::kChunkDigits == 18) {
+        skipped = sink.add_chunk(static_cast<std::uint32_t>(chunk / kBillion));
+        skipped += sink.add_chunk(static_cast<std::uint32_t>(chunk % kBillion));
+      } else {
+        skipped = sink.add_chunk(static_cast<std::uint32_t>(chunk));
+      }
       if (first) exponent = -(position + skipped + 1);
-      position += 9;
+      position += Fraction::kChunkDigits;
     }
     if (!fraction.zero()) sink.set_sticky();
   }
