@@ -5,6 +5,9 @@
 
 include(CheckCXXSourceCompiles)
 
+# The program the link checks below build: it needs the C++ runtime.
+set(menu_link_probe "#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }")
+
 # Can this compiler build and link 32-bit programs (with the sanitizers, in a
 # sanitizer build)? Checked once. 32-bit code does its floating point in SSE2
 # registers: the x87 unit's excess precision rounds twice and breaks the
@@ -17,8 +20,7 @@ if(MENU_SANITIZE)
   list(APPEND CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=address,undefined)
 endif()
 list(JOIN CMAKE_REQUIRED_FLAGS " " CMAKE_REQUIRED_FLAGS)
-check_cxx_source_compiles("#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }"
-                          MENU_HAVE_M32)
+check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_M32)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(NOT MENU_HAVE_M32)
@@ -33,13 +35,12 @@ if(MENU_SANITIZE)
   set(MENU_HAVE_STATIC OFF)
   set(MENU_HAVE_STATIC_32 OFF)
 else()
-  set(static_probe "#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }")
   set(CMAKE_REQUIRED_LINK_OPTIONS -static)
-  check_cxx_source_compiles("${static_probe}" MENU_HAVE_STATIC)
+  check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC)
   if(MENU_HAVE_M32)
     list(JOIN MENU_M32_FLAGS " " CMAKE_REQUIRED_FLAGS)
     set(CMAKE_REQUIRED_LINK_OPTIONS -m32 -static)
-    check_cxx_source_compiles("${static_probe}" MENU_HAVE_STATIC_32)
+    check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC_32)
   endif()
   unset(CMAKE_REQUIRED_FLAGS)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)

@@ -10,16 +10,50 @@ namespace notation {
 
 namespace {
 
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 std::int32_t parse_integer(std::string_view name, std::string_view arg) {
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
   if (ec != std::errc() || end != arg.data() + arg.size()) {
-    throw BadArgument{"bad integer " + console::quoted_argument(arg) + " for " + std::string(name)};
+    throw BadArgument{"bad integer " + quoted_argument(arg) + " for " + std::string(name)};
   }
   return value;
 }
 
 }  // namespace
+
+std::string quoted_argument(std::string_view arg) {
+  std::string out = "'";
+  console::append_shown(out, arg.substr(0, console::kShownBytes));
+  out += '\'';
+  if (arg.size() > console::kShownBytes) out += "... (" + std::to_string(arg.size()) + " bytes)";
+  return out;
+}
+
+std::optional<std::string> unescaped(std::string_view arg) {
+  std::string text;
+  for (std::size_t i = 0; i < arg.size(); ++i) {
+    if (arg[i] != '\\') {
+      text += arg[i];
+    } else if (i + 1 < arg.size() && arg[i + 1] == '\\') {
+      text += '\\';
+      ++i;
+    } else if (i + 3 < arg.size() && arg[i + 1] == 'x' && hex_value(arg[i + 2]) >= 0 &&
+               hex_value(arg[i + 3]) >= 0) {
+      text += static_cast<char>(hex_value(arg[i + 2]) * 16 + hex_value(arg[i + 3]));
+      i += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return text;
+}
 
 ArgumentFrame::ArgumentFrame(std::span<const Parameter> parameters,
                              std::span<const std::string_view> args, TextForm form)
@@ -31,8 +65,8 @@ ArgumentFrame::ArgumentFrame(std::span<const Parameter> parameters,
     shares_.push_back(i);
     if (arg.size() > 1 && arg[0] == '@') {
       if (p.kind == Kind::kValue) {
-        throw BadArgument{"bad alias " + console::quoted_argument(arg) + " for " +
-                          std::string(p.name) + ": an argument passed by value shares no variable"};
+        throw BadArgument{"bad alias " + quoted_argument(arg) + " for " + std::string(p.name) +
+                          ": an argument passed by value shares no variable"};
       }
       shares_[i] = alias(i, arg);
       slot_.push_back(slot_[shares_[i]]);
@@ -49,10 +83,10 @@ ArgumentFrame::ArgumentFrame(std::span<const Parameter> parameters,
 }
 
 TextBuffer ArgumentFrame::text(std::string_view name, std::string_view arg) const {
-  const std::optional<std::string> bytes = console::unescaped(arg);
+  const std::optional<std::string> bytes = unescaped(arg);
   if (!bytes) {
-    throw BadArgument{"bad escape in " + console::quoted_argument(arg) + " for " +
-                      std::string(name) + ": use \\xHH or \\\\"};
+    throw BadArgument{"bad escape in " + quoted_argument(arg) + " for " + std::string(name) +
+                      ": use \\xHH or \\\\"};
   }
   TextBuffer buffer{};
   const std::size_t limit = form_ == TextForm::kZeroEnded ? buffer.size() - 1 : buffer.size();
@@ -71,7 +105,7 @@ std::size_t ArgumentFrame::alias(std::size_t i, std::string_view arg) const {
   const auto [end, ec] = std::from_chars(arg.data() + 1, arg.data() + arg.size(), k);
   const bool named = ec == std::errc() && end == arg.data() + arg.size() && k >= 1 && k <= i;
   if (!named || parameters_[k - 1].kind == Kind::kValue || is_integer(k - 1) != is_integer(i)) {
-    throw BadArgument{"bad alias " + console::quoted_argument(arg) + " for " +
+    throw BadArgument{"bad alias " + quoted_argument(arg) + " for " +
                       std::string(parameters_[i].name) + ": @k must name an earlier " +
                       (is_integer(i) ? "pointer" : "text") + " argument"};
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,15 @@ enum class TextForm {
   kZeroEnded,    // the text and a zero byte: at most 1,023 bytes
   kBlankFilled,  // the text, then blanks to the end: at most 1,024 bytes
 };
+
+// An argument quoted for a message: 'text', or its first 40 bytes followed
+// by "... (N bytes)" when it is longer.
+std::string quoted_argument(std::string_view arg);
+
+// The bytes a text argument stands for: "\xHH" is the byte HH and "\\" one
+// backslash; every other byte stands for itself. Returns nullopt at any
+// other backslash.
+std::optional<std::string> unescaped(std::string_view arg);
 
 // A bad command line: what is wrong with it, for the usage message.
 struct BadArgument {

@@ -97,15 +97,20 @@ Melq::Melq(Console& con, std::int32_t cmptyp, std::int32_t compval, CharCode cha
 
 void Melq::start_up() {
   header_line(con_, MenuCode::top());
-  con_.write("\n CMPTYP  = " + field11(cmptyp_) + "   !");
-  con_.write("\n CMPTYP  = " + field11(cmptyp_) + "   !");
-  con_.write("\n CMPTYP  = " + field11(cmptyp_) + "\n\n");
+  for (const char* after : {"   !", "   !", "\n\n"}) {
+    con_.write("\n CMPTYP  = ");
+    write_field11(con_, cmptyp_);
+    con_.write(after);
+  }
   header_line(con_, MenuCode::top());
   con_.write("\n MELQMAIN:  Hallo  Hallo  001 !");
   con_.write("\n MELQMAIN:  Hallo  Hallo  001 !\n");
   K1MEN4 = compval_;
-  con_.write("\n COMPVAL = " + field11(K1MEN4) + "\n\n");
-  con_.write("\n CMPILE  = " + field11(K1MEN4) + "\n\n");
+  for (const char* label : {"\n COMPVAL = ", "\n CMPILE  = "}) {
+    con_.write(label);
+    write_field11(con_, K1MEN4);
+    con_.write("\n\n");
+  }
   con_.write("\n K1MAIN:  Hallo  Hallo  001 !");
   con_.write("\n K1MAIN:  Hallo  Hallo  001 !\n");
   K1LANG = 0;

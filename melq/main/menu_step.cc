@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "fields.h"
-
 namespace melq {
 
 using console::Console;
@@ -26,10 +24,6 @@ void echo_line(Console& con, int level, std::int32_t value) {
 }
 
 }  // namespace
-
-std::string field11(std::int32_t value) {
-  return left_justified(std::to_string(value), 11);
-}
 
 void write_field11(Console& con, std::int32_t value) {
   char digits[12];

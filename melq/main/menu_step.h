@@ -35,10 +35,8 @@ void action_line(console::Console& con, std::string_view module, const notation:
 void closing_dialog(console::Console& con, std::span<char> word_buffer, Base last_read,
                     std::int32_t& K1MEN4);
 
-// The value in decimal, left-justified and blank-filled to 11 columns.
-std::string field11(std::int32_t value);
-
-// Writes the same field.
+// Writes the value in decimal, left-justified and blank-filled to 11
+// columns.
 void write_field11(console::Console& con, std::int32_t value);
 
 }  // namespace melq

@@ -23,7 +23,6 @@
 #include "console.h"
 #include "reads.h"
 #include "routines.h"
-#include "shown.h"
 #include "text_buffer.h"
 
 namespace {
@@ -223,7 +222,7 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
   }
   throw notation::BadArgument{routine.empty()
                                   ? "no routine named"
-                                  : "unknown routine " + console::quoted_argument(routine)};
+                                  : "unknown routine " + notation::quoted_argument(routine)};
 }
 
 }  // namespace

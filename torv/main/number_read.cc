@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -408,26 +407,12 @@ std::optional<std::int32_t> read_pause_item(Item& item) {
 }  // namespace
 
 std::optional<double> read_number(Console& con) {
-  // The common case at once: a plain number on a line that lies whole in
-  // the input read so far.
-  const std::string_view rest = con.buffered();
-  std::size_t start = 0;
-  while (start < rest.size() && is_blank(static_cast<unsigned char>(rest[start]))) ++start;
-  std::size_t length = 0;
-  if (start < rest.size() && rest[start] != '\n') {
-    if (const std::optional<double> number = plain_number(rest.substr(start), length)) {
-      const std::size_t after = start + length;
-      const void* end = std::memchr(rest.data() + after, '\n', rest.size() - after);
-      if (end != nullptr) {
-        con.take(static_cast<std::size_t>(static_cast<const char*>(end) - rest.data()) + 1);
-        return number;
-      }
-    }
-  }
-
   Item item(con, "a number");
   std::optional<double> number;
   if (item.find()) {
+    // A plain number that lies whole in the input read so far is converted
+    // where it lies; anything else is read step by step.
+    std::size_t length = 0;
     number = plain_number(con.buffered(), length);
     if (number) {
       con.take(length);

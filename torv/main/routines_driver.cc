@@ -18,7 +18,6 @@
 #include "arguments.h"
 #include "console.h"
 #include "routines.h"
-#include "shown.h"
 
 namespace {
 
@@ -107,7 +106,7 @@ int main(int argc, char** argv) {
         thread_entry(con, args);
       } else {
         fail(routine.empty() ? "no routine named"
-                             : "unknown routine " + console::quoted_argument(routine));
+                             : "unknown routine " + notation::quoted_argument(routine));
       }
     } catch (const notation::BadArgument& bad) {
       fail(bad.message);
