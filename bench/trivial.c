@@ -1,5 +1,5 @@
-/* The yardstick of start-up: a trivial C program that prints one prompt and
-   reads its input to the end. */
+/* The yardstick of a short run: a trivial C program that prints one prompt
+   and reads its input to the end. */
 #include <stdio.h>
 
 int main(void) {

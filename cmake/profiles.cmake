@@ -24,28 +24,55 @@ check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_M32)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(NOT MENU_HAVE_M32)
-  message(WARNING "The compiler cannot link -m32 programs (Debian: g++-multilib): "
+  menu_left_out(WARNING "The compiler cannot link -m32 programs (Debian: g++-multilib): "
                   "the 32-bit profiles are built as native programs")
 endif()
 
-# Can the deliverables be linked fully static (the C library's static
-# archive is there), for each word size? A static program starts without the
-# dynamic loader's mapping and relocations. Not in sanitizer builds.
-if(MENU_SANITIZE)
-  set(MENU_HAVE_STATIC OFF)
-  set(MENU_HAVE_STATIC_32 OFF)
-else()
-  set(CMAKE_REQUIRED_LINK_OPTIONS -static)
-  check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC)
+# How the deliverables of each word size are linked: fully static as
+# position-independent programs where the C library's static archive is
+# there, with the relative relocations packed where the linker and the C
+# library take them (the start-up applies a few hundred bytes of bitmaps
+# instead of thousands of relocation records); otherwise with the C++
+# runtime linked in. A static-pie program starts without the dynamic
+# loader's mapping and relocations, and its exception unwinding finds a
+# frame through the program's sorted table (-static alone registers every
+# frame description at start and sorts them all at the first exception:
+# millions of instructions for one error stop). Not in sanitizer builds.
+# MENU_STATIC_LINK and MENU_STATIC_LINK_32 hold the link options, empty
+# where the programs are linked dynamically.
+include(CheckCXXSourceRuns)
+set(MENU_STATIC_LINK "")
+set(MENU_STATIC_LINK_32 "")
+if(NOT MENU_SANITIZE)
+  set(sizes native)
   if(MENU_HAVE_M32)
-    list(JOIN MENU_M32_FLAGS " " CMAKE_REQUIRED_FLAGS)
-    set(CMAKE_REQUIRED_LINK_OPTIONS -m32 -static)
-    check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC_32)
+    list(APPEND sizes 32)
   endif()
-  unset(CMAKE_REQUIRED_FLAGS)
-  unset(CMAKE_REQUIRED_LINK_OPTIONS)
-  if(NOT MENU_HAVE_STATIC)
-    message(STATUS "No static C library (Debian: libc6-dev): deliverables are linked dynamically")
+  foreach(size IN LISTS sizes)
+    set(m32 "")
+    set(suffix "")
+    if(size STREQUAL "32")
+      set(m32 -m32)
+      set(suffix _32)
+      list(JOIN MENU_M32_FLAGS " " CMAKE_REQUIRED_FLAGS)
+    endif()
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${m32} -static-pie -Wl,-z,pack-relative-relocs)
+    check_cxx_source_runs("${menu_link_probe}" MENU_HAVE_STATIC_PIE_RELR${suffix})
+    if(MENU_HAVE_STATIC_PIE_RELR${suffix})
+      set(MENU_STATIC_LINK${suffix} -static-pie -Wl,-z,pack-relative-relocs)
+    else()
+      set(CMAKE_REQUIRED_LINK_OPTIONS ${m32} -static-pie)
+      check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC_PIE${suffix})
+      if(MENU_HAVE_STATIC_PIE${suffix})
+        set(MENU_STATIC_LINK${suffix} -static-pie)
+      endif()
+    endif()
+    unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  endforeach()
+  if(NOT MENU_STATIC_LINK)
+    menu_left_out(STATUS "No static-pie link (Debian: libc6-dev): deliverables are linked "
+                         "dynamically")
   endif()
 endif()
 
@@ -72,13 +99,15 @@ function(menu_program program)
 endfunction()
 
 # menu_library(<name> SOURCES <source>... [INCLUDES <dir>...]
-#              [SYSTEM_INCLUDES <dir>...] [LINKS <library>...])
+#              [LINKS <library>...] [PACKAGES <target>...] [DEFINES <name>...])
 # Declares one static library for both word sizes: <name>, native, and,
 # where -m32 links, <name>_32 built with MENU_M32_FLAGS and linked with the
 # _32 form of each library of LINKS (each declared with menu_library too).
+# PACKAGES are targets of other packages (header-only ones), used as they
+# are by both; DEFINES are compile definitions of the library's own code.
 # Include directories and links are public.
 function(menu_library name)
-  cmake_parse_arguments(L "" "" "SOURCES;INCLUDES;SYSTEM_INCLUDES;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "SOURCES;INCLUDES;LINKS;PACKAGES;DEFINES" ${ARGN})
   set(variants ${name})
   if(MENU_HAVE_M32)
     list(APPEND variants ${name}_32)
@@ -94,10 +123,8 @@ function(menu_library name)
       add_library(${target} STATIC ${L_SOURCES})
     endif()
     target_include_directories(${target} PUBLIC ${L_INCLUDES})
-    if(L_SYSTEM_INCLUDES)
-      target_include_directories(${target} SYSTEM PUBLIC ${L_SYSTEM_INCLUDES})
-    endif()
-    target_link_libraries(${target} PUBLIC ${links})
+    target_compile_definitions(${target} PRIVATE ${L_DEFINES})
+    target_link_libraries(${target} PUBLIC ${links} PRIVATE ${L_PACKAGES})
   endforeach()
 endfunction()
 
@@ -106,13 +133,13 @@ endfunction()
 function(menu_profile_executable name main profile_dir library bits)
   add_executable(${name} ${main})
   target_include_directories(${name} PRIVATE ${profile_dir})
-  set(static ${MENU_HAVE_STATIC})
+  set(static ${MENU_STATIC_LINK})
   if(bits EQUAL 32 AND MENU_HAVE_M32)
     set(library ${library}_32)
-    set(static ${MENU_HAVE_STATIC_32})
+    set(static ${MENU_STATIC_LINK_32})
   endif()
   if(static)
-    target_link_options(${name} PRIVATE -static)
+    target_link_options(${name} PRIVATE ${static})
   elseif(NOT MENU_SANITIZE)
     # The C++ runtime linked in: the start-up does not wait for the dynamic
     # loader to map and relocate it.

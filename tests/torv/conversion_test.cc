@@ -3,7 +3,7 @@
 // syntax, converted by the C library's strtod; the two 8-byte reals must be
 // the same bit for bit. Built for every word size the build makes.
 //
-//   conversion_test [COUNT [SEED]]      (default: 100000 texts, a random seed)
+//   conversion_test [COUNT [SEED]]      (default: 100000 texts, seed 20261229)
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -94,8 +94,7 @@ bool check(const Text& t) {
 
 int main(int argc, char** argv) {
   const unsigned long count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100000;
-  const std::uint64_t seed =
-      argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device{}();
+  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261229;
   std::mt19937_64 rng(seed);
 
   // Numbers that a 32-bit conversion of the standard library gets one unit

@@ -104,7 +104,7 @@ TEST(IntegerField, TenDigitsRightJustified) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.value);
-    EXPECT_EQ(integer_field(row.value, row.plus), row.field);
+    EXPECT_EQ(integer_field(row.value, row.plus).view(), row.field);
   }
 }
 
@@ -144,7 +144,7 @@ TEST(RealField, FortySignificantDigits) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.field);
-    EXPECT_EQ(real_field(row.value, row.letter), row.field);
+    EXPECT_EQ(real_field(row.value, row.letter).view(), row.field);
   }
 }
 
@@ -158,7 +158,7 @@ TEST(RealField, ShownAgainAlike) {
     char text[64];
     std::snprintf(text, sizeof text, "%+.39e", value);
     const std::string want = " " + std::string(text, 42) + letter + std::string(text + 43);
-    EXPECT_EQ(real_field(value, letter), want);
+    EXPECT_EQ(real_field(value, letter).view(), want);
   };
   for (int pass = 0; pass < 3; ++pass) {
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -5,7 +5,7 @@
 // every power of two, typed decimal numbers and the tie 2^-58. Built for
 // every word size the build makes.
 //
-//   real_field_test [COUNT [SEED]]      (default: 200000 values, a random seed)
+//   real_field_test [COUNT [SEED]]      (default: 200000 values, seed 20261229)
 #include <bit>
 #include <cinttypes>
 #include <cmath>
@@ -49,8 +49,7 @@ bool check(double d) {
 
 int main(int argc, char** argv) {
   const unsigned long count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200000;
-  const std::uint64_t seed =
-      argc > 2 ? std::strtoull(argv[2], nullptr, 10) : std::random_device{}();
+  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261229;
   std::mt19937_64 rng(seed);
 
   std::vector<double> values = {0.0,

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <ostream>
 
 #include "exact_digits.h"
 
@@ -38,10 +37,6 @@ float to_single(double value) {
     return value > 0 ? kInfinity : -kInfinity;
   }
   return static_cast<float>(value);
-}
-
-std::ostream& operator<<(std::ostream& out, const Field& field) {
-  return out << field.view();
 }
 
 Field integer_field(std::int32_t value, bool plus) {

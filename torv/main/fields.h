@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string_view>
 
 namespace torv {
@@ -20,9 +19,7 @@ float to_single(double value);
 struct Field {
   char text[47];
   std::string_view view() const { return {text, sizeof text}; }
-  friend bool operator==(const Field& field, std::string_view s) { return field.view() == s; }
 };
-std::ostream& operator<<(std::ostream& out, const Field& field);
 
 // The 47-column integer field: at least ten digits, "-" before negative
 // values and, when `plus`, "+" before zero and positive ones; right-justified.

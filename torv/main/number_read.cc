@@ -1,25 +1,15 @@
 #include "number_read.h"
 
-#include <fast_float/fast_float.h>
-
-#include <algorithm>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
+#include "decimal.h"
 #include "error_stop.h"
 #include "shown.h"
-
-// The conversion is correctly rounded only where every operation on doubles
-// is one IEEE binary64 operation: not with the excess precision of the x87
-// unit, which rounds twice (32-bit x86 needs -msse2 -mfpmath=sse).
-static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated in double precision");
 
 namespace torv {
 
@@ -29,21 +19,13 @@ using console::Console;
 
 constexpr std::uint32_t kMaxRepeat = 200000000;
 
-// Significant digits kept for the conversion; any further nonzero digit is
-// kept as one sticky digit. More than the 767 that can decide the rounding
-// of an 8-byte real.
-constexpr int kKeptDigits = 800;
-
-// Bound for decimal exponents and exponent digits, far beyond any exponent
-// that still matters and far below overflow of int64.
-constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
-
-using console::kShownBytes;
-
 // Bytes of an unreadable item that are read to tell its length: an item
 // without end (say, standard input from /dev/zero) must not keep the program
 // reading.
 constexpr std::uint64_t kLookAhead = 1024;
+
+constexpr const char* kRepeatRange = "the repeat factor must be 1 to 200000000";
+constexpr const char* kPauseRange = "it lies outside -2147483648 to 2147483647";
 
 bool is_blank(int c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -67,12 +49,32 @@ int lower(int c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
-std::int64_t clamp_exponent(std::int64_t e) {
-  return e > kExponentBound ? kExponentBound : e < -kExponentBound ? -kExponentBound : e;
-}
+// The bytes of an item, as the scan below takes them, come from one of two
+// sources with the same three calls: peek() (the next byte, or kEnd),
+// take() (takes it and returns it) and, for the message, nothing more.
+//
+// Bytes already read from the system, in place: the scan of a number that
+// lies whole in them takes nothing from the console until it has ended, and
+// then takes its length at once. Past them peek() gives kOutside, which ends
+// no item and begins none, so an item that reaches past them fails here and
+// is read again from the console.
+class Buffered {
+ public:
+  static constexpr int kOutside = -2;
 
-// The item being read: its bytes come from the console through take(), and
-// the item keeps only their count and the first few for the message.
+  explicit Buffered(std::string_view bytes) : at_(bytes.data()), end_(at_ + bytes.size()) {}
+
+  int peek() const { return at_ < end_ ? static_cast<unsigned char>(*at_) : kOutside; }
+  int take() { return static_cast<unsigned char>(*at_++); }
+  const char* at() const { return at_; }
+
+ private:
+  const char* at_;
+  const char* end_;
+};
+
+// The item taken from the console byte by byte, reading more input as it
+// needs; it keeps the count of its bytes and the first few for the message.
 class Item {
  public:
   Item(Console& con, const char* wanted) : con_(con), wanted_(wanted) {}
@@ -80,8 +82,8 @@ class Item {
   int peek() { return con_.peek(); }
 
   int take() {
-    int c = con_.get();
-    if (shown_len_ < kShownBytes) shown_[shown_len_++] = static_cast<char>(c);
+    const int c = con_.get();
+    if (shown_len_ < console::kShownBytes) shown_[shown_len_++] = static_cast<char>(c);
     ++length_;
     return c;
   }
@@ -92,7 +94,7 @@ class Item {
   // the input.
   bool find() {
     for (;;) {
-      int c = con_.peek();
+      const int c = con_.peek();
       if (c == Console::kEnd) {
         throw ErrorStop{std::string("TORVMAIN: input ended where ") + wanted_ + " was expected\n"};
       }
@@ -108,8 +110,8 @@ class Item {
   void drop_line() { con_.skip_line(); }
 
   // Takes the rest of the item, up to kLookAhead bytes in all, and stops
-  // with a message that quotes it.
-  [[noreturn]] void fail(const char* reason = nullptr) {
+  // with a message that quotes it and gives `reason` when there is one.
+  [[noreturn]] void fail(const char* reason) {
     while (length_ < kLookAhead && !ends_item(con_.peek())) take();
     // The length is told exactly up to kLookAhead bytes.
     const bool cut = length_ > kLookAhead || !ends_item(con_.peek());
@@ -131,18 +133,10 @@ class Item {
     throw ErrorStop{std::move(message)};
   }
 
-  // Takes a word in any case; stops at the first byte that differs.
-  void expect_word(const char* word) {
-    for (; *word != '\0'; ++word) {
-      if (lower(peek()) != *word) fail();
-      take();
-    }
-  }
-
  private:
   Console& con_;
   const char* wanted_;
-  char shown_[kShownBytes];
+  char shown_[console::kShownBytes];
   std::size_t shown_len_ = 0;
   std::uint64_t length_ = 0;
 };
@@ -161,142 +155,116 @@ class Count {
   std::uint64_t value_ = 0;
 };
 
-// What the first step of a read found at the start of the item.
+// How a scan ended. Every failure is returned at the byte where the item
+// stops making sense; the rest of the item is the caller's.
+enum class Outcome {
+  kValue,      // a value: a number, infinity or a NaN
+  kNull,       // a repeat factor that ends the item
+  kBad,        // the item breaks the syntax
+  kBadRepeat,  // a repeat factor of 0 or above 200000000
+};
+
+const char* reason_of(Outcome outcome) {
+  return outcome == Outcome::kBadRepeat ? kRepeatRange : nullptr;
+}
+
+// What the first step of a scan found at the start of the item.
 enum class Lead {
   kNothing,  // no digit: the value begins here
   kDigits,   // digits and no '*': they are the value's first digits
   kFactor,   // a repeat factor: the value begins after its '*'
   kNull,     // a repeat factor that ends the item: a null item
+  kBad,      // a repeat factor out of range
 };
 
 // The optional repeat factor: digits and a '*' at the start of the item,
 // the digits from 1 to 200000000. Until a '*' shows, the digits may as well
 // be the value's own, so each one is also given to `value_digit`.
-template <class ValueDigit>
-Lead read_repeat_factor(Item& item, ValueDigit value_digit) {
+template <class Source, class ValueDigit>
+Lead scan_repeat_factor(Source& in, ValueDigit value_digit) {
   Count factor(kMaxRepeat);
   bool any_digit = false;
-  while (is_digit(item.peek())) {
-    const int c = item.take();
+  while (is_digit(in.peek())) {
+    const int c = in.take();
     factor.add(c);
     value_digit(c);
     any_digit = true;
   }
   if (!any_digit) return Lead::kNothing;
-  if (item.peek() != '*') return Lead::kDigits;
-  item.take();
-  if (factor.value() == 0 || factor.value() > kMaxRepeat) {
-    item.fail("the repeat factor must be 1 to 200000000");
-  }
-  return ends_item(item.peek()) ? Lead::kNull : Lead::kFactor;
+  if (in.peek() != '*') return Lead::kDigits;
+  in.take();
+  if (factor.value() == 0 || factor.value() > kMaxRepeat) return Lead::kBad;
+  return ends_item(in.peek()) ? Lead::kNull : Lead::kFactor;
 }
 
-// The digits of a decimal number in canonical form: value = 0.d1d2... times
-// ten to the power point_, with d1 nonzero.
-class Decimal {
- public:
-  void add_digit(int c, bool fraction) {
-    if (count_ == 0 && c == '0') {
-      if (fraction) point_ = clamp_exponent(point_ - 1);
-      return;
-    }
-    if (count_ < kKeptDigits) {
-      digits_[count_++] = static_cast<char>(c);
-    } else if (c != '0') {
-      sticky_ = true;
-    }
-    if (!fraction) point_ = clamp_exponent(point_ + 1);
+// Takes a word in any case; false at the first byte that differs.
+template <class Source>
+bool scan_word(Source& in, const char* word) {
+  for (; *word != '\0'; ++word) {
+    if (lower(in.peek()) != *word) return false;
+    in.take();
   }
+  return true;
+}
 
-  // The nearest 8-byte real to the value times ten to the power `exponent`.
-  double value(bool negative, std::int64_t exponent) const {
-    // Beyond these bounds the value is far outside the range of 8-byte
-    // reals, and the exponent stays short for from_chars.
-    double magnitude = 0.0;
-    std::int64_t point = clamp_exponent(point_ + exponent);
-    if (count_ > 0 && point > 310) {
-      magnitude = std::numeric_limits<double>::infinity();
-    } else if (count_ > 0 && point >= -330) {
-      char text[kKeptDigits + 16];
-      int n = count_;
-      std::copy(digits_, digits_ + n, text);
-      if (sticky_) text[n++] = '1';
-      std::int64_t scale = point - n;
-      text[n++] = 'e';
-      char* end = std::to_chars(text + n, text + sizeof text, scale).ptr;
-      const fast_float::from_chars_result r = fast_float::from_chars(text, end, magnitude);
-      if (r.ec == std::errc::result_out_of_range) {
-        magnitude = point > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-      }
-    }
-    return negative ? -magnitude : magnitude;
-  }
-
- private:
-  char digits_[kKeptDigits];
-  int count_ = 0;
-  bool sticky_ = false;
-  std::int64_t point_ = 0;
+// The value of a number item. A null item leaves `value` alone.
+struct NumberScan {
+  Outcome outcome = Outcome::kBad;
+  double value = 0.0;
 };
 
-// The exponent after the mantissa: a letter and an optional sign, or a sign
-// alone, then one or more digits up to the end of the item.
-std::int64_t read_exponent(Item& item) {
-  if (is_exponent_letter(item.peek())) item.take();
-  bool negative = false;
-  if (is_sign(item.peek())) negative = item.take() == '-';
-  if (!is_digit(item.peek())) item.fail();
-  Count digits(kExponentBound);
-  while (is_digit(item.peek())) digits.add(item.take());
-  if (!ends_item(item.peek())) item.fail();
-  std::int64_t e = clamp_exponent(static_cast<std::int64_t>(digits.value()));
-  return negative ? -e : e;
+NumberScan bad(Outcome outcome = Outcome::kBad) {
+  return {outcome, 0.0};
 }
 
-// "inf" or "infinity", or "nan" with an optional "(text)", in any case.
-double read_word(Item& item, bool negative) {
-  if (lower(item.peek()) == 'i') {
-    item.expect_word("inf");
-    if (!ends_item(item.peek())) {
-      item.expect_word("inity");
-      if (!ends_item(item.peek())) item.fail();
-    }
-    return negative ? -std::numeric_limits<double>::infinity()
-                    : std::numeric_limits<double>::infinity();
+// "inf" or "infinity", or "nan" with an optional parenthesised text that
+// holds no blank and no separator, in any case; the first byte is 'i', 'I',
+// 'n' or 'N'.
+template <class Source>
+NumberScan scan_word_value(Source& in, bool negative) {
+  if (lower(in.peek()) == 'i') {
+    if (!scan_word(in, "inf")) return bad();
+    if (!ends_item(in.peek()) && (!scan_word(in, "inity") || !ends_item(in.peek()))) return bad();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    return {Outcome::kValue, negative ? -kInfinity : kInfinity};
   }
-  item.expect_word("nan");
-  if (item.peek() == '(') {
-    item.take();
-    for (int c = item.peek(); c != ')'; c = item.peek()) {
-      if (ends_item(c) || c < 0x21 || c > 0x7e) item.fail();
-      item.take();
+  if (!scan_word(in, "nan")) return bad();
+  if (in.peek() == '(') {
+    in.take();
+    for (int c = in.peek(); c != ')'; c = in.peek()) {
+      if (ends_item(c) || c < 0x21 || c > 0x7e) return bad();
+      in.take();
     }
-    item.take();
+    in.take();
   }
-  if (!ends_item(item.peek())) item.fail();
-  return std::numeric_limits<double>::quiet_NaN();
+  if (!ends_item(in.peek())) return bad();
+  return {Outcome::kValue, std::numeric_limits<double>::quiet_NaN()};
 }
 
-std::optional<double> read_number_item(Item& item) {
+// One item of the number read, from its first byte to the byte that ends it
+// (not taken). `decimal` is the scan's own, empty at the start.
+template <class Source>
+NumberScan scan_number(Source& in, Decimal& decimal) {
   // 1. The repeat factor, or the first digits of the mantissa.
-  Decimal decimal;
-  const Lead lead = read_repeat_factor(item, [&](int c) { decimal.add_digit(c, false); });
-  if (lead == Lead::kNull) return std::nullopt;
-  if (lead == Lead::kFactor) decimal = Decimal();  // the digits were the factor's
+  const Lead lead = scan_repeat_factor(in, [&](int c) { decimal.add_digit(c, false); });
+  if (lead == Lead::kNull) return {Outcome::kNull, 0.0};
+  if (lead == Lead::kBad) return bad(Outcome::kBadRepeat);
+  if (lead == Lead::kFactor) decimal.clear();  // the digits were the factor's
   bool any_digit = lead == Lead::kDigits;
 
   // 2. The sign, before any digit.
   bool negative = false;
-  if (!any_digit && is_sign(item.peek())) negative = item.take() == '-';
+  if (!any_digit && is_sign(in.peek())) negative = in.take() == '-';
 
   // 3. "inf", "infinity" or "nan" in place of the mantissa.
-  const int first = lower(item.peek());
-  if (!any_digit && (first == 'i' || first == 'n')) return read_word(item, negative);
+  if (!any_digit && (lower(in.peek()) == 'i' || lower(in.peek()) == 'n')) {
+    return scan_word_value(in, negative);
+  }
 
   // 4. The rest of the mantissa: digits, with one point among them.
   bool point = false;
-  for (int c = item.peek(); is_digit(c) || (c == '.' && !point); c = item.peek()) {
-    item.take();
+  for (int c = in.peek(); is_digit(c) || (c == '.' && !point); c = in.peek()) {
+    in.take();
     if (c == '.') {
       point = true;
     } else {
@@ -304,104 +272,57 @@ std::optional<double> read_number_item(Item& item) {
       decimal.add_digit(c, point);
     }
   }
-  if (!any_digit) item.fail();
+  if (!any_digit) return bad();
 
-  // 5. The end of the item, or the exponent.
-  if (ends_item(item.peek())) return decimal.value(negative, 0);
-  if (!is_exponent_letter(item.peek()) && !is_sign(item.peek())) item.fail();
-  return decimal.value(negative, read_exponent(item));
+  // 5. The end of the item, or the exponent: a letter and an optional sign,
+  // or a sign alone, then one or more digits up to the end of the item.
+  if (ends_item(in.peek())) return {Outcome::kValue, decimal.nearest(negative, 0)};
+  if (is_exponent_letter(in.peek())) {
+    in.take();
+  } else if (!is_sign(in.peek())) {
+    return bad();
+  }
+  bool down = false;
+  if (is_sign(in.peek())) down = in.take() == '-';
+  if (!is_digit(in.peek())) return bad();
+  Count digits(Decimal::kExponentBound);
+  while (is_digit(in.peek())) digits.add(in.take());
+  if (!ends_item(in.peek())) return bad();
+  const std::int64_t e = Decimal::bounded(static_cast<std::int64_t>(digits.value()));
+  return {Outcome::kValue, decimal.nearest(negative, down ? -e : e)};
 }
 
-// A plain decimal number that lies whole in `text` (the input already read):
-// an optional sign, up to 19 significant digits with an optional point and
-// an optional exponent of up to four digits, ended by a separator, a blank
-// or a line end. Converts it without copying it and sets `length` to its
-// bytes. Returns nullopt for anything else, which the step-by-step read then
-// reads (or rejects) itself.
-std::optional<double> plain_number(std::string_view text, std::size_t& length) {
-  std::size_t i = 0;
-  auto at = [&](std::size_t k) {
-    return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
-  };
-  const bool negative = at(i) == '-';
-  if (is_sign(at(i))) ++i;
+// One item of the pause read: an optional sign and digits within the signed
+// 32-bit range, after an optional repeat factor.
+struct PauseScan {
+  Outcome outcome = Outcome::kBad;
+  const char* reason = nullptr;
+  std::int32_t value = 0;
+};
 
-  std::uint64_t w = 0;
-  int significant = 0;
-  int after_point = 0;
-  bool any_digit = false;
-  bool point = false;
-  for (;; ++i) {
-    const int c = at(i);
-    if (c == '.' && !point) {
-      point = true;
-      continue;
-    }
-    if (!is_digit(c)) break;
-    any_digit = true;
-    if (point) ++after_point;
-    if (w == 0 && c == '0') continue;
-    if (++significant > 19) return std::nullopt;
-    w = w * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (!any_digit) return std::nullopt;
-
-  int exponent = 0;
-  if (is_exponent_letter(at(i)) || is_sign(at(i))) {
-    if (is_exponent_letter(at(i))) ++i;
-    const bool down = at(i) == '-';
-    if (is_sign(at(i))) ++i;
-    int digits = 0;
-    for (; is_digit(at(i)); ++i) {
-      if (++digits > 4) return std::nullopt;
-      exponent = exponent * 10 + (at(i) - '0');
-    }
-    if (digits == 0) return std::nullopt;
-    if (down) exponent = -exponent;
-  }
-  // The item must end inside `text`, at a byte that ends an item.
-  if (i >= text.size() || !ends_item(at(i))) return std::nullopt;
-
-  const std::int64_t q = std::int64_t{exponent} - after_point;
-  double value = 0.0;
-  if (w <= (std::uint64_t{1} << 53) && q >= -22 && q <= 22) {
-    // Both operands exact: one correctly rounded operation.
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    value = static_cast<double>(w);
-    value = q < 0 ? value / kPowers[-q] : value * kPowers[q];
-  } else {
-    const fast_float::adjusted_mantissa am =
-        fast_float::compute_float<fast_float::binary_format<double>>(q, w);
-    if (am.power2 < 0) return std::nullopt;  // too close to call: the full conversion decides
-    fast_float::to_float(false, am, value);
-  }
-  length = i;
-  return negative ? -value : value;
-}
-
-std::optional<std::int32_t> read_pause_item(Item& item) {
+template <class Source>
+PauseScan scan_pause(Source& in) {
   // 1. The repeat factor, or the first digits of the integer.
   Count magnitude(std::uint64_t{1} << 31);
-  const Lead lead = read_repeat_factor(item, [&](int c) { magnitude.add(c); });
-  if (lead == Lead::kNull) return std::nullopt;
+  const Lead lead = scan_repeat_factor(in, [&](int c) { magnitude.add(c); });
+  if (lead == Lead::kNull) return {Outcome::kNull};
+  if (lead == Lead::kBad) return {Outcome::kBadRepeat, kRepeatRange};
   if (lead == Lead::kFactor) magnitude = Count(std::uint64_t{1} << 31);
 
   // 2. The sign and the digits, or the rest of the digits.
   bool negative = false;
   if (lead != Lead::kDigits) {
-    if (is_sign(item.peek())) negative = item.take() == '-';
-    if (!is_digit(item.peek())) item.fail();
+    if (is_sign(in.peek())) negative = in.take() == '-';
+    if (!is_digit(in.peek())) return {};
   }
-  while (is_digit(item.peek())) magnitude.add(item.take());
-  if (!ends_item(item.peek())) item.fail();
+  while (is_digit(in.peek())) magnitude.add(in.take());
+  if (!ends_item(in.peek())) return {};
 
   // 3. The range.
   const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-  if (magnitude.value() > limit) item.fail("it lies outside -2147483648 to 2147483647");
+  if (magnitude.value() > limit) return {Outcome::kBad, kPauseRange};
   const std::int64_t value = static_cast<std::int64_t>(magnitude.value());
-  return static_cast<std::int32_t>(negative ? -value : value);
+  return {Outcome::kValue, nullptr, static_cast<std::int32_t>(negative ? -value : value)};
 }
 
 }  // namespace
@@ -410,15 +331,22 @@ std::optional<double> read_number(Console& con) {
   Item item(con, "a number");
   std::optional<double> number;
   if (item.find()) {
-    // A plain number that lies whole in the input read so far is converted
-    // where it lies; anything else is read step by step.
-    std::size_t length = 0;
-    number = plain_number(con.buffered(), length);
-    if (number) {
-      con.take(length);
+    // An item that lies whole in the input read so far is scanned where it
+    // lies; one that reaches past it, or fails, is scanned again from the
+    // console, which reads on as far as the item goes.
+    Decimal decimal;
+    Buffered buffered(con.buffered());
+    NumberScan scan = scan_number(buffered, decimal);
+    if (scan.outcome == Outcome::kValue || scan.outcome == Outcome::kNull) {
+      con.take(static_cast<std::size_t>(buffered.at() - con.buffered().data()));
     } else {
-      number = read_number_item(item);
+      decimal.clear();
+      scan = scan_number(item, decimal);
+      if (scan.outcome != Outcome::kValue && scan.outcome != Outcome::kNull) {
+        item.fail(reason_of(scan.outcome));
+      }
     }
+    if (scan.outcome == Outcome::kValue) number = scan.value;
   }
   item.drop_line();
   return number;
@@ -427,7 +355,11 @@ std::optional<double> read_number(Console& con) {
 std::optional<std::int32_t> read_pause(Console& con) {
   Item item(con, "an integer");
   std::optional<std::int32_t> value;
-  if (item.find()) value = read_pause_item(item);
+  if (item.find()) {
+    const PauseScan scan = scan_pause(item);
+    if (scan.outcome != Outcome::kValue && scan.outcome != Outcome::kNull) item.fail(scan.reason);
+    if (scan.outcome == Outcome::kValue) value = scan.value;
+  }
   item.drop_line();
   return value;
 }

@@ -1,0 +1,78 @@
+#include "decimal.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cstddef>
+#include <limits>
+
+#ifdef MENU_HAVE_FAST_FLOAT
+#include <fast_float/fast_float.h>
+#else
+#include <cstdlib>
+#endif
+
+// The conversion is correctly rounded only where every operation on doubles
+// is one IEEE binary64 operation: not with the excess precision of the x87
+// unit, which rounds twice (32-bit x86 needs -msse2 -mfpmath=sse).
+static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated in double precision");
+
+namespace torv {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The nearest 8-byte real to the positive decimal number `text`, in C
+// syntax ("digits" "e" "exponent") and closed by a zero byte; `large` tells
+// an overflow from an underflow.
+double convert(const char* text, const char* end, bool large) {
+  double value = 0.0;
+#ifdef MENU_HAVE_FAST_FLOAT
+  const fast_float::from_chars_result r = fast_float::from_chars(text, end, value);
+  if (r.ec == std::errc::result_out_of_range) value = large ? kInfinity : 0.0;
+#else
+  // Correctly rounded in the C locale the programs run in; an overflow gives
+  // infinity, an underflow the nearest subnormal or zero.
+  (void)end;
+  (void)large;
+  value = std::strtod(text, nullptr);
+#endif
+  return value;
+}
+
+}  // namespace
+
+double Decimal::nearest(bool negative, std::int64_t exponent) const {
+  const std::int64_t point = bounded(point_ + exponent);
+  // The digits as an integer times ten to the power `scale`.
+  const std::int64_t scale = point - count_;
+  double magnitude = 0.0;
+  if (count_ == 0 || point < -330) {
+    // Zero, or below 10^-330: far under half the smallest subnormal.
+  } else if (point > 310) {
+    magnitude = kInfinity;  // at least 10^310
+  } else if (count_ <= kExactDigits && leading_ <= std::uint64_t{1} << 53 && scale >= -22 &&
+             scale <= 22) {
+    // Both operands exact: one correctly rounded operation.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    magnitude = static_cast<double>(leading_);
+    magnitude = scale < 0 ? magnitude / kPowers[-scale] : magnitude * kPowers[scale];
+  } else {
+    // The kept digits, the sticky one and the exponent as a C number.
+    char text[kKeptDigits + 32];
+    int n = count_;
+    std::copy(digits_, digits_ + n, text);
+    if (sticky_) text[n++] = '1';
+    const std::int64_t e = point - n;
+    text[n++] = 'e';
+    char* end = std::to_chars(text + n, text + sizeof text - 1, e).ptr;
+    *end = '\0';
+    magnitude = convert(text, end, point > 0);
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace torv
