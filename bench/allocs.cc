@@ -12,8 +12,8 @@
 #include <new>
 #include <string_view>
 
-#include "MELQMAIN.h"
-#include "TORVMAIN.h"
+#include "melq/main/MELQMAIN.h"
+#include "torv/main/TORVMAIN.h"
 
 namespace {
 unsigned long long allocations = 0;
@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
   {
     console::Console con(in, out, out, program);
     if (program == "torv") {
-      torv::Torv torv_program(con, 300701);
+      torv::Torv torv_program(con);
       con.finish([&] {
-        torv_program.run();
+        torv::TORVMAIN(torv_program, 300701);
         return 0;
       });
     } else {
       melq::Melq melq_program(con, 200701, 333333);
-      con.finish([&] { return melq_program.run(); });
+      con.finish([&] { return melq::MELQMAIN(melq_program); });
     }
   }
   std::printf("%llu\n", allocations - before);

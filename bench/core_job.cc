@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "fields.h"
-#include "number_read.h"
+#include "console/console.h"
+#include "torv/engine/echo_fields.h"
+#include "torv/engine/number_read.h"
 
 namespace {
 

@@ -166,7 +166,11 @@ function(menu_add_deliverable program cmptyp compval bits char)
   endif()
   set(word_bits ${bits})
   set(profile_dir ${CMAKE_BINARY_DIR}/profiles/${name})
-  configure_file(${template} ${profile_dir}/PREPARES.h @ONLY)
+  # The profile's PREPARES.h, included by the path of its template:
+  # "torv/main/PREPARES.h" from torv/main/PREPARES.h.in.
+  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${template})
+  string(REGEX REPLACE "\\.in$" "" header ${header})
+  configure_file(${template} ${profile_dir}/${header} @ONLY)
   menu_profile_executable(${name} ${main} ${profile_dir} ${library} ${bits})
   get_property(driver GLOBAL PROPERTY MENU_${program}_DRIVER)
   if(driver)

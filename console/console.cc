@@ -1,4 +1,4 @@
-#include "console.h"
+#include "console/console.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shown.h"
+#include "console/shown.h"
 
 namespace console {
 

@@ -1,10 +1,10 @@
-#include "melq_expect.h"
+#include "fuzz/melq_expect.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 
-#include "check.h"
+#include "fuzz/check.h"
 
 namespace fuzz::melq {
 

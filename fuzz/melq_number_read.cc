@@ -1,12 +1,12 @@
-#include "melq_number_read.h"
+#include "fuzz/melq_number_read.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "console.h"
-#include "reads.h"
+#include "console/console.h"
+#include "fuzz/check.h"
+#include "melq/engine/reads.h"
 
 namespace fuzz::melq {
 
@@ -49,7 +49,7 @@ void fuzz_number_reads(const std::uint8_t* data, std::size_t size, Base base) {
       try {
         ::melq::read_menu_number(menu, read_base);
         require(false, "the menu read stops");
-      } catch (const ::melq::ReadStop& stop) {
+      } catch (const ::console::Stop& stop) {
         check_not_a_number_message(stop.message, input, want);
       }
     }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "melq_expect.h"
+#include "fuzz/melq_expect.h"
 
 namespace fuzz::melq {
 

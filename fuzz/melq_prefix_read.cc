@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "melq_number_read.h"
+#include "fuzz/melq_number_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::melq::fuzz_number_reads(data, size, fuzz::melq::Base::kPrefix);

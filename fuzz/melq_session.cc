@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "MELQMAIN.h"
-#include "check.h"
-#include "console.h"
-#include "melq_expect.h"
-#include "reads.h"
+#include "console/console.h"
+#include "fuzz/check.h"
+#include "fuzz/melq_expect.h"
+#include "melq/engine/reads.h"
+#include "melq/main/MELQMAIN.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ Run run(std::string input) {
   melq::Melq program(con, 200701, 333333);
   Run r;
   try {
-    r.status = program.run();
-  } catch (const melq::ReadStop& stop) {
+    r.status = melq::MELQMAIN(program);
+  } catch (const console::Stop& stop) {
     r.stop = stop.message;
   }
   r.output = con.output();

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "console.h"
-#include "melq_expect.h"
-#include "reads.h"
+#include "console/console.h"
+#include "fuzz/check.h"
+#include "fuzz/melq_expect.h"
+#include "melq/engine/reads.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using fuzz::require;

@@ -1,10 +1,10 @@
-#include "torv_expect.h"
+#include "fuzz/torv_expect.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "check.h"
+#include "fuzz/check.h"
 
 namespace fuzz {
 

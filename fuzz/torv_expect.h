@@ -10,9 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "console.h"
-#include "error_stop.h"
+#include "console/console.h"
+#include "fuzz/check.h"
 
 namespace fuzz {
 
@@ -69,7 +68,7 @@ void check_reads(std::string_view input, Read read, std::string_view wanted, Exp
     std::optional<std::string> stop;
     try {
       if (auto value = read(con)) got = *value;
-    } catch (const torv::ErrorStop& s) {
+    } catch (const console::Stop& s) {
       stop = s.message;
     }
     if (line.ended) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "number_read.h"
-#include "torv_expect.h"
+#include "fuzz/torv_expect.h"
+#include "torv/engine/number_read.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::check_reads(

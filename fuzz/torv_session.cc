@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "TORVMAIN.h"
-#include "check.h"
-#include "console.h"
-#include "error_stop.h"
-#include "torv_expect.h"
+#include "console/console.h"
+#include "fuzz/check.h"
+#include "fuzz/torv_expect.h"
+#include "torv/main/TORVMAIN.h"
 
 namespace {
 
@@ -35,10 +34,10 @@ struct Run {
 
 Run run(std::string input) {
   console::Console con(std::move(input));
-  torv::Torv program(con, 300701);
+  torv::Torv program(con);
   try {
-    program.run();
-  } catch (const torv::ErrorStop& stop) {
+    torv::TORVMAIN(program, 300701);
+  } catch (const console::Stop& stop) {
     return {con.output(), con.errors(), stop.message};
   }
 }

@@ -1,10 +1,10 @@
-#include "arguments.h"
+#include "notation/arguments.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 
-#include "shown.h"
+#include "console/shown.h"
 
 namespace notation {
 

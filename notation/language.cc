@@ -1,4 +1,4 @@
-#include "language.h"
+#include "notation/language.h"
 
 namespace notation {
 

@@ -1,4 +1,4 @@
-#include "menu_code.h"
+#include "notation/menu_code.h"
 
 #include <cassert>
 

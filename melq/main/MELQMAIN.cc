@@ -1,12 +1,12 @@
-#include "MELQMAIN.h"
+#include "melq/main/MELQMAIN.h"
 
 #include <array>
 #include <string>
 
-#include "menu_code.h"
-#include "menu_step.h"
-#include "modules.h"
-#include "reads.h"
+#include "melq/engine/menu_step.h"
+#include "melq/engine/reads.h"
+#include "melq/modules/modules.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 
@@ -92,34 +92,36 @@ const TopScreens& main_screens() {
   return screens;
 }
 
-Melq::Melq(Console& con, std::int32_t cmptyp, std::int32_t compval, CharCode char_code)
-    : con_(con), cmptyp_(cmptyp), compval_(compval), char_code_(char_code) {}
+namespace {
 
-void Melq::start_up() {
-  header_line(con_, MenuCode::top());
+void start_up(Melq& p) {
+  Console& con = p.con();
+  header_line(con, MenuCode::top());
   for (const char* after : {"   !", "   !", "\n\n"}) {
-    con_.write("\n CMPTYP  = ");
-    write_field11(con_, cmptyp_);
-    con_.write(after);
+    con.write("\n CMPTYP  = ");
+    write_field11(con, p.cmptyp());
+    con.write(after);
   }
-  header_line(con_, MenuCode::top());
-  con_.write("\n MELQMAIN:  Hallo  Hallo  001 !");
-  con_.write("\n MELQMAIN:  Hallo  Hallo  001 !\n");
-  K1MEN4 = compval_;
+  header_line(con, MenuCode::top());
+  con.write("\n MELQMAIN:  Hallo  Hallo  001 !");
+  con.write("\n MELQMAIN:  Hallo  Hallo  001 !\n");
+  p.K1MEN4 = p.compval();
   for (const char* label : {"\n COMPVAL = ", "\n CMPILE  = "}) {
-    con_.write(label);
-    write_field11(con_, K1MEN4);
-    con_.write("\n\n");
+    con.write(label);
+    write_field11(con, p.K1MEN4);
+    con.write("\n\n");
   }
-  con_.write("\n K1MAIN:  Hallo  Hallo  001 !");
-  con_.write("\n K1MAIN:  Hallo  Hallo  001 !\n");
-  K1LANG = 0;
+  con.write("\n K1MAIN:  Hallo  Hallo  001 !");
+  con.write("\n K1MAIN:  Hallo  Hallo  001 !\n");
+  p.K1LANG = 0;
 }
 
-int Melq::run() {
-  start_up();
+}  // namespace
+
+int MELQMAIN(Melq& program) {
+  start_up(program);
   std::array<char, kWordBufferSize> word;
-  MainMenus(*this).run(word);
+  MainMenus(program).run(word);
   return 0;
 }
 

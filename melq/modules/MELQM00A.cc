@@ -1,7 +1,7 @@
 // MELQM00A: the module function K1M00A, entry 0 of main's menu K1.00. It greets after its entry
 // lines.
-#include "module_menus.h"
-#include "modules.h"
+#include "melq/modules/module_menus.h"
+#include "melq/modules/modules.h"
 
 namespace melq {
 

@@ -1,6 +1,6 @@
 // MELQM01A: the module function K1M01A, entry 1 of main's menu K1.00.
-#include "module_menus.h"
-#include "modules.h"
+#include "melq/modules/module_menus.h"
+#include "melq/modules/modules.h"
 
 namespace melq {
 

@@ -1,6 +1,6 @@
 // MELQM03A: the module function K1M03A, entry 3 of main's menu K1.00.
-#include "module_menus.h"
-#include "modules.h"
+#include "melq/modules/module_menus.h"
+#include "melq/modules/modules.h"
 
 namespace melq {
 

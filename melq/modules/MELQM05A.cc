@@ -1,6 +1,6 @@
 // MELQM05A: the module function K1M05A, entry 5 of main's menu K1.00.
-#include "module_menus.h"
-#include "modules.h"
+#include "melq/modules/module_menus.h"
+#include "melq/modules/modules.h"
 
 namespace melq {
 

@@ -1,18 +1,18 @@
 // MELQM99A: the module function K1M99A, its menus K1.00 and K1.09 and the
 // print tests of K1.09.
-#include "MELQM99A.h"
+#include "melq/modules/MELQM99A.h"
 
 #include <array>
 #include <span>
 #include <string>
 
-#include "call_blocks.h"
-#include "menu_code.h"
-#include "menu_step.h"
-#include "phase_report.h"
-#include "reads.h"
-#include "routines.h"
-#include "text_buffer.h"
+#include "melq/engine/menu_step.h"
+#include "melq/engine/reads.h"
+#include "melq/engine/text_buffer.h"
+#include "melq/routines/call_blocks.h"
+#include "melq/routines/phase_report.h"
+#include "melq/routines/routines.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "MELQMAIN.h"
-#include "top_menus.h"
+#include "melq/engine/program.h"
+#include "melq/engine/top_menus.h"
 
 namespace melq {
 
@@ -23,7 +23,7 @@ const TopScreens& k1m99a_screens();
 // Sets K1LANG to 0 and runs the menus until the closing dialog of the top
 // menu, which reads its word into a 1,024-character buffer and its last
 // number into K1MEN4 with the prefix read. Returns 0. The arguments are not
-// used. A menu read that finds no number throws ReadStop.
+// used. A menu read that finds no number throws console::Stop.
 std::int32_t K1M99A(Melq& program, std::int32_t DUMMY1, std::int32_t DUMMY2);
 
 }  // namespace melq

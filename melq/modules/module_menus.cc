@@ -1,13 +1,13 @@
-#include "module_menus.h"
+#include "melq/modules/module_menus.h"
 
 #include <array>
 #include <cassert>
 #include <string>
 
-#include "fields.h"
-#include "menu_code.h"
-#include "menu_step.h"
-#include "reads.h"
+#include "melq/engine/fields.h"
+#include "melq/engine/menu_step.h"
+#include "melq/engine/reads.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 

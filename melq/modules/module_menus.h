@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "MELQMAIN.h"
-#include "screen.h"
+#include "melq/engine/program.h"
+#include "melq/engine/screen.h"
 
 namespace melq {
 

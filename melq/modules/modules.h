@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "MELQMAIN.h"
+#include "melq/engine/program.h"
 
 namespace melq {
 

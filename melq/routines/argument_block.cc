@@ -1,6 +1,6 @@
-#include "argument_block.h"
+#include "melq/routines/argument_block.h"
 
-#include "fields.h"
+#include "melq/engine/fields.h"
 
 namespace melq {
 

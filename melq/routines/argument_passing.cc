@@ -1,9 +1,9 @@
-#include "argument_passing.h"
+#include "melq/routines/argument_passing.h"
 
 #include <string>
 
-#include "fields.h"
-#include "text_buffer.h"
+#include "melq/engine/fields.h"
+#include "melq/engine/text_buffer.h"
 
 namespace melq {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "console.h"
-#include "phase_report.h"
+#include "console/console.h"
+#include "melq/routines/phase_report.h"
 
 namespace melq {
 

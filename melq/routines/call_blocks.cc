@@ -1,7 +1,7 @@
-#include "call_blocks.h"
+#include "melq/routines/call_blocks.h"
 
-#include "argument_block.h"
-#include "text_buffer.h"
+#include "melq/engine/text_buffer.h"
+#include "melq/routines/argument_block.h"
 
 namespace melq {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "routines.h"
+#include "melq/routines/routines.h"
 
 namespace melq {
 

@@ -1,8 +1,8 @@
-#include "phase_report.h"
+#include "melq/routines/phase_report.h"
 
 #include <cstddef>
 
-#include "fields.h"
+#include "melq/engine/fields.h"
 
 namespace melq {
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace melq {
+#include "melq/engine/profile.h"
 
-// How a report shows the code of a text's first character: as a signed
-// 8-bit number (-128 to 127) or an unsigned one (0 to 255). A build profile
-// fixes it; it does not depend on how the compiler treats plain char.
-enum class CharCode { kSigned, kUnsigned };
+namespace melq {
 
 // The 32 bits a numeric line shows for an integer: its two's complement.
 std::uint32_t bits_of(std::int32_t value);

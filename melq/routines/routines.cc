@@ -1,10 +1,10 @@
-#include "routines.h"
+#include "melq/routines/routines.h"
 
 #include <string>
 
-#include "argument_block.h"
-#include "fields.h"
-#include "text_buffer.h"
+#include "melq/engine/fields.h"
+#include "melq/engine/text_buffer.h"
+#include "melq/routines/argument_block.h"
 
 namespace melq {
 

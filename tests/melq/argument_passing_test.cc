@@ -1,4 +1,4 @@
-#include "argument_passing.h"
+#include "melq/routines/argument_passing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "phase_report.h"
-#include "report_lines.h"
-#include "text_buffer.h"
+#include "console/console.h"
+#include "melq/engine/text_buffer.h"
+#include "melq/routines/phase_report.h"
+#include "tests/melq/report_lines.h"
 
 namespace melq {
 namespace {

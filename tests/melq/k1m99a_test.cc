@@ -4,14 +4,14 @@
 #include <set>
 #include <string>
 
-#include "MELQM99A.h"
-#include "MELQMAIN.h"
-#include "console.h"
-#include "language.h"
-#include "phase_report.h"
-#include "reads.h"
-#include "report_lines.h"
-#include "screen.h"
+#include "console/console.h"
+#include "melq/engine/reads.h"
+#include "melq/engine/screen.h"
+#include "melq/main/MELQMAIN.h"
+#include "melq/modules/MELQM99A.h"
+#include "melq/routines/phase_report.h"
+#include "notation/language.h"
+#include "tests/melq/report_lines.h"
 
 namespace melq {
 namespace {
@@ -87,7 +87,7 @@ TEST(K1M99A, ClosingDialogWordLimit) {
 TEST(K1M99A, ReadThatFindsNoNumberStops) {
   console::Console con("9 8 x");
   Melq program(con, 200701, 333333);
-  EXPECT_THROW(K1M99A(program, 0, 0), ReadStop);
+  EXPECT_THROW(K1M99A(program, 0, 0), console::Stop);
   EXPECT_NE(con.output().find(" K1MAIN(03):  &F1ARG4 = [ABCDEFGH"), std::string::npos);
 }
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "MELQM99A.h"
-#include "MELQMAIN.h"
-#include "console.h"
-#include "module_menus.h"
-#include "reads.h"
+#include "console/console.h"
+#include "melq/engine/reads.h"
+#include "melq/main/MELQMAIN.h"
+#include "melq/modules/MELQM99A.h"
+#include "melq/modules/module_menus.h"
 
 namespace melq {
 namespace {
@@ -28,7 +28,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 TEST(MelqProgram, HugeWordInMainIsCutAndTheDialogEnds) {
   console::Console con("99 " + kHugeWord + " 7\n");
   Melq program(con, 200701, 333333);
-  EXPECT_EQ(program.run(), 0);
+  EXPECT_EQ(MELQMAIN(program), 0);
   EXPECT_TRUE(ends_with(con.output(), echo_of(std::string(2559, 'w'))));
   EXPECT_EQ(program.K1MEN4, 7);
   EXPECT_EQ(con.errors(), "");
@@ -39,7 +39,7 @@ TEST(MelqProgram, HugeWordInMainIsCutAndTheDialogEnds) {
 TEST(MelqProgram, HugeWordInAModuleIsCutAndTheMenusGoOn) {
   console::Console con("0 4 99 " + kHugeWord + " 12\n99\n99 x 0x2a");
   Melq program(con, 200701, 333333);
-  EXPECT_EQ(program.run(), 0);
+  EXPECT_EQ(MELQMAIN(program), 0);
   const std::string& out = con.output();
   EXPECT_NE(out.find(echo_of(std::string(2559, 'w')) + "\n#"), std::string::npos);
   EXPECT_EQ(out.find(std::string(2560, 'w')), std::string::npos);
@@ -51,9 +51,9 @@ TEST(MelqProgram, ReadStopKeepsEverythingPrintedBefore) {
   console::Console con("0 3 2 5");
   Melq program(con, 200701, 333333);
   try {
-    program.run();
+    MELQMAIN(program);
     ADD_FAILURE() << "no stop";
-  } catch (const ReadStop& stop) {
+  } catch (const console::Stop& stop) {
     EXPECT_EQ(stop.message, "MELQMAIN: input ended where a number was expected\n");
   }
   EXPECT_TRUE(
@@ -92,7 +92,7 @@ TEST(MelqProgram, LanguageCodesOfEverySettingsMenu) {
     SCOPED_TRACE(row.menu + " on \"" + row.input + "\"");
     console::Console con(row.input);
     Melq program(con, 200701, 333333);
-    EXPECT_EQ(row.k1m99a ? K1M99A(program, 0, 0) : program.run(), 0);
+    EXPECT_EQ(row.k1m99a ? K1M99A(program, 0, 0) : MELQMAIN(program), 0);
     EXPECT_EQ(program.K1LANG, row.K1LANG);
     EXPECT_NE(con.output().find(row.line), std::string::npos);
     EXPECT_EQ(con.output().find(" Menu:  K1.00.13."), std::string::npos);

@@ -1,4 +1,4 @@
-#include "reads.h"
+#include "melq/engine/reads.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace melq {
 namespace {
@@ -140,7 +140,7 @@ TEST(MelqMenuRead, StopsWithAMessageThatSaysWhy) {
     try {
       read_menu_number(con, row.base);
       ADD_FAILURE() << "no stop";
-    } catch (const ReadStop& stop) {
+    } catch (const console::Stop& stop) {
       EXPECT_EQ(stop.message, row.message);
     }
   }

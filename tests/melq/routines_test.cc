@@ -1,4 +1,4 @@
-#include "routines.h"
+#include "melq/routines/routines.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "text_buffer.h"
+#include "console/console.h"
+#include "melq/engine/text_buffer.h"
 
 namespace melq {
 namespace {

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "melq/engine/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "MELQM99A.h"
-#include "MELQMAIN.h"
-#include "language.h"
-#include "module_menus.h"
-#include "top_menus.h"
+#include "melq/engine/top_menus.h"
+#include "melq/main/MELQMAIN.h"
+#include "melq/modules/MELQM99A.h"
+#include "melq/modules/module_menus.h"
+#include "notation/language.h"
 
 namespace melq {
 namespace {

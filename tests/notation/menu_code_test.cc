@@ -1,11 +1,11 @@
 // The menu code as the programs print it, built step by step from the top.
-#include "menu_code.h"
+#include "notation/menu_code.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "language.h"
+#include "notation/language.h"
 
 namespace notation {
 namespace {

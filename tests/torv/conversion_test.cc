@@ -13,9 +13,8 @@
 #include <random>
 #include <string>
 
-#include "console.h"
-#include "error_stop.h"
-#include "number_read.h"
+#include "console/console.h"
+#include "torv/engine/number_read.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ bool check(const Text& t) {
   std::optional<double> read;
   try {
     read = torv::read_number(con);
-  } catch (const torv::ErrorStop& stop) {
+  } catch (const console::Stop& stop) {
     std::fprintf(stderr, "%s: error stop: %s", t.program.c_str(), stop.message.c_str());
     return false;
   }

@@ -1,4 +1,4 @@
-#include "number_read.h"
+#include "torv/engine/number_read.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
-#include "error_stop.h"
+#include "console/console.h"
 
 namespace torv {
 namespace {
@@ -33,7 +32,7 @@ template <class Read>
 std::string stop_message(Read read, console::Console& con) {
   try {
     read(con);
-  } catch (const ErrorStop& stop) {
+  } catch (const console::Stop& stop) {
     return stop.message;
   }
   return "(no error stop)";

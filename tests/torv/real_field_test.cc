@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "fields.h"
+#include "torv/engine/echo_fields.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "torv/engine/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
-#include "menu_code.h"
+#include "notation/language.h"
+#include "notation/menu_code.h"
 
 namespace torv {
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arguments.h"
-#include "console.h"
-#include "routines.h"
+#include "console/console.h"
+#include "notation/arguments.h"
+#include "torv/routines/routines.h"
 
 namespace {
 

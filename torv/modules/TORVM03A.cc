@@ -1,6 +1,6 @@
 // TORVM03A: the module function K1M03A, entry 3 of main's menu K1.00.
-#include "module_menus.h"
-#include "modules.h"
+#include "torv/modules/module_menus.h"
+#include "torv/modules/modules.h"
 
 namespace torv {
 

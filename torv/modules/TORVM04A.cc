@@ -1,6 +1,6 @@
 // TORVM04A: the module function K1M04A, entry 4 of main's menu K1.00.
-#include "module_menus.h"
-#include "modules.h"
+#include "torv/modules/module_menus.h"
+#include "torv/modules/modules.h"
 
 namespace torv {
 

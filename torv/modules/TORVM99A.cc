@@ -1,6 +1,6 @@
 // TORVM99A: the module function K1M99A, entry 9 of main's sub-menu K1.09.
-#include "module_menus.h"
-#include "modules.h"
+#include "torv/modules/module_menus.h"
+#include "torv/modules/modules.h"
 
 namespace torv {
 

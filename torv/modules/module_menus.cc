@@ -1,4 +1,4 @@
-#include "module_menus.h"
+#include "torv/modules/module_menus.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "TORVMAIN.h"
-#include "language.h"
-#include "menu_code.h"
-#include "menu_step.h"
-#include "screen.h"
+#include "notation/language.h"
+#include "notation/menu_code.h"
+#include "torv/engine/menu_step.h"
+#include "torv/engine/program.h"
+#include "torv/engine/screen.h"
 
 namespace torv {
 

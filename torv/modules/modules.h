@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "TORVMAIN.h"
+#include "torv/engine/program.h"
 
 namespace torv {
 
 // K1M0nA serves entry n of main's menu K1.00: its greeting, its level-3
 // menu K1.00.0n.MN.mn and the level-4 menus below it, until its return
-// entry's pause read. Returns 0. Throws ErrorStop when a read fails.
+// entry's pause read. Returns 0. Throws console::Stop when a read fails.
 std::int32_t K1M00A(Torv& program, std::int32_t& DUMMY1, std::int32_t& DUMMY2);
 std::int32_t K1M01A(Torv& program, std::int32_t& DUMMY1, std::int32_t& DUMMY2);
 std::int32_t K1M02A(Torv& program, std::int32_t& DUMMY1, std::int32_t& DUMMY2);
@@ -24,7 +24,7 @@ std::int32_t K1M09A(Torv& program, std::int32_t& DUMMY1, std::int32_t& DUMMY2);
 
 // K1M99A serves entry 9 of main's sub-menu K1.09: its greeting, its level-3
 // menu K1.09.09.MN.mn and the level-4 menus below it, until its return
-// entry. Returns 10001. Throws ErrorStop when a read fails.
+// entry. Returns 10001. Throws console::Stop when a read fails.
 std::int32_t K1M99A(Torv& program, std::int32_t& DUMMY1, std::int32_t& DUMMY2);
 
 }  // namespace torv

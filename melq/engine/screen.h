@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "language.h"
-#include "menu_code.h"
+#include "notation/language.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "language.h"
-#include "menu_code.h"
+#include "notation/language.h"
+#include "notation/menu_code.h"
 
 namespace torv {
 

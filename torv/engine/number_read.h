@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace torv {
 
@@ -13,12 +13,12 @@ namespace torv {
 // line is taken and the rest of that line is dropped unread. Returns the
 // number as the nearest 8-byte real, or nullopt for a null item (a line that
 // begins with a comma, slash or semicolon, or a repeat factor with no value).
-// Throws ErrorStop at the end of the input or at an unreadable item.
+// Throws console::Stop at the end of the input or at an unreadable item.
 std::optional<double> read_number(console::Console& con);
 
 // Reads one integer (the pause read): like read_number, but the item must be
 // an optional sign and digits (after an optional repeat factor) within the
-// signed 32-bit range. Returns nullopt for a null item. Throws ErrorStop.
+// signed 32-bit range. Returns nullopt for a null item. Throws console::Stop.
 std::optional<std::int32_t> read_pause(console::Console& con);
 
 }  // namespace torv

@@ -1,4 +1,4 @@
-#include "exact_digits.h"
+#include "torv/engine/exact_digits.h"
 
 #include <bit>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "decimal.h"
+#include "torv/engine/decimal.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
-#include "menu_code.h"
-#include "reads.h"
-#include "screen.h"
+#include "console/console.h"
+#include "melq/engine/reads.h"
+#include "melq/engine/screen.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 
@@ -20,7 +20,7 @@ void header_line(console::Console& con, const notation::MenuCode& code);
 // One showing of a menu after its header line: writes the screen that the
 // language test picks for K1LANG, reads one number in `base` into
 // `level_variable` and writes the echo line of the screen's level (the
-// bracketed form at level 4). Throws ReadStop when the read finds no number.
+// bracketed form at level 4). Throws console::Stop when the read finds no number.
 void menu_step(console::Console& con, const ScreenSet& screens, std::int32_t K1LANG, Base base,
                std::int32_t& level_variable);
 

@@ -1,7 +1,7 @@
-#include "menu_step.h"
+#include "torv/engine/menu_step.h"
 
-#include "fields.h"
-#include "number_read.h"
+#include "torv/engine/echo_fields.h"
+#include "torv/engine/number_read.h"
 
 namespace torv {
 

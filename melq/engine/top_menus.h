@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "screen.h"
+#include "console/console.h"
+#include "melq/engine/screen.h"
 
 namespace melq {
 
@@ -47,7 +47,7 @@ class TopMenus {
 
   // Runs the level-1 menu until its closing dialog, which reads its word
   // into `word_buffer` and its last number into K1MEN4 with the prefix read.
-  // A menu read that finds no number throws ReadStop.
+  // A menu read that finds no number throws console::Stop.
   void run(std::span<char> word_buffer);
 
  protected:

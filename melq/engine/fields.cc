@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "melq/engine/fields.h"
 
 #include <cassert>
 

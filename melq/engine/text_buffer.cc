@@ -1,4 +1,4 @@
-#include "text_buffer.h"
+#include "melq/engine/text_buffer.h"
 
 #include <algorithm>
 

@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "MELQM99A.h"
-#include "MELQMAIN.h"
-#include "PREPARES.h"
-#include "argument_passing.h"
-#include "arguments.h"
-#include "console.h"
-#include "reads.h"
-#include "routines.h"
-#include "text_buffer.h"
+#include "console/console.h"
+#include "melq/engine/reads.h"
+#include "melq/engine/text_buffer.h"
+#include "melq/main/MELQMAIN.h"
+#include "melq/main/PREPARES.h"
+#include "melq/modules/MELQM99A.h"
+#include "melq/routines/argument_passing.h"
+#include "melq/routines/routines.h"
+#include "notation/arguments.h"
 
 namespace {
 

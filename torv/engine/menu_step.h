@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console.h"
-#include "menu_code.h"
+#include "console/console.h"
+#include "notation/menu_code.h"
 
 namespace torv {
 
@@ -35,7 +35,7 @@ void header_line(console::Console& con, const notation::MenuCode& code, Trailing
 
 // Prints the screen, reads one number (a null item keeps D08RES), stores the
 // rounded code in `level_variable` and I04RES, sets S04RES and prints the
-// echo. Returns the code. Throws ErrorStop when the read fails.
+// echo. Returns the code. Throws console::Stop when the read fails.
 std::int32_t menu_step(console::Console& con, const std::string& screen, WorkingValues& values,
                        std::int32_t& level_variable, int level, EchoVariant echo);
 

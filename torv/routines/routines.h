@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "arguments.h"
-#include "console.h"
+#include "console/console.h"
+#include "notation/arguments.h"
 
 namespace torv {
 

@@ -1,4 +1,4 @@
-#include "number_read.h"
+#include "torv/engine/number_read.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "decimal.h"
-#include "error_stop.h"
-#include "shown.h"
+#include "console/shown.h"
+#include "torv/engine/decimal.h"
 
 namespace torv {
 
@@ -96,7 +95,8 @@ class Item {
     for (;;) {
       const int c = con_.peek();
       if (c == Console::kEnd) {
-        throw ErrorStop{std::string("TORVMAIN: input ended where ") + wanted_ + " was expected\n"};
+        throw console::Stop{std::string("TORVMAIN: input ended where ") + wanted_ +
+                            " was expected\n"};
       }
       if (!is_blank(c) && c != '\n') break;
       con_.get();
@@ -130,7 +130,7 @@ class Item {
       message += reason;
     }
     message += '\n';
-    throw ErrorStop{std::move(message)};
+    throw console::Stop{std::move(message)};
   }
 
  private:

@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "torv/engine/echo_fields.h"
 
 #include <bit>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "exact_digits.h"
+#include "torv/engine/exact_digits.h"
 
 namespace torv {
 

@@ -1,4 +1,4 @@
-#include "reads.h"
+#include "melq/engine/reads.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "shown.h"
+#include "console/shown.h"
 
 namespace melq {
 
@@ -177,9 +177,9 @@ std::int32_t read_menu_number(Console& con, Base base) {
   const NumberRead read = read_number(con, base);
   if (read.outcome == NumberRead::Outcome::kNumber) return read.value;
   if (read.outcome == NumberRead::Outcome::kEnd) {
-    throw ReadStop{"MELQMAIN: input ended where a number was expected\n"};
+    throw console::Stop{"MELQMAIN: input ended where a number was expected\n"};
   }
-  throw ReadStop{not_a_number_message(con, read)};
+  throw console::Stop{not_a_number_message(con, read)};
 }
 
 std::size_t read_word(Console& con, std::span<char> buffer) {

@@ -1,9 +1,9 @@
-#include "top_menus.h"
+#include "melq/engine/top_menus.h"
 
-#include "MELQMAIN.h"
-#include "menu_code.h"
-#include "menu_step.h"
-#include "reads.h"
+#include "melq/engine/menu_step.h"
+#include "melq/engine/program.h"
+#include "melq/engine/reads.h"
+#include "notation/menu_code.h"
 
 namespace melq {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console.h"
+#include "console/console.h"
 
 namespace melq {
 
@@ -37,16 +37,9 @@ struct NumberRead {
 // cannot begin a number only the sign and "0x" already looked at are taken.
 NumberRead read_number(console::Console& con, Base base);
 
-// Thrown by a menu read that finds no number. Console::finish writes its
-// message to standard error after all earlier output and ends the run with
-// kReadStopStatus.
-using ReadStop = console::Stop;
-
-inline constexpr int kReadStopStatus = console::kStopStatus;
-
-// The read of a menu: returns the number read, or throws ReadStop at the end
-// of the input or at an item that cannot begin a number. The message quotes
-// the item (non-printable bytes escaped, a long item shortened).
+// The read of a menu: returns the number read, or throws console::Stop at
+// the end of the input or at an item that cannot begin a number. The message
+// quotes the item (non-printable bytes escaped, a long item shortened).
 std::int32_t read_menu_number(console::Console& con, Base base);
 
 // Size of the word buffer of main and of each module function: a word of up

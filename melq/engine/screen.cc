@@ -1,8 +1,8 @@
-#include "screen.h"
+#include "melq/engine/screen.h"
 
 #include <cassert>
 
-#include "fields.h"
+#include "melq/engine/fields.h"
 
 namespace melq {
 

@@ -1,4 +1,4 @@
-#include "screen.h"
+#include "torv/engine/screen.h"
 
 #include <cstdio>
 #include <string_view>

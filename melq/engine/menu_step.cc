@@ -1,4 +1,4 @@
-#include "menu_step.h"
+#include "melq/engine/menu_step.h"
 
 #include <charconv>
 

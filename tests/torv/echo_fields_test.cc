@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "torv/engine/echo_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "routines.h"
+#include "torv/routines/routines.h"
 
 #include <cstdio>
 #include <string>
