@@ -78,24 +78,59 @@ endif()
 
 # menu_program(<program> MAIN <source> TEMPLATE <header.in> LIBRARY <target>
 #              [DEFAULT <deliverable>] [WALK_STATUS <status>]
-#              [DRIVER <name> DRIVER_MAIN <source>] [UNREACHED <routine>...])
-# LIBRARY names the program's library, declared with menu_library; the
-# 32-bit deliverables link its _32 form. Every deliverable carries
-# all of it, also the routines that no menu reaches (UNREACHED names them
-# for the test that checks so). DRIVER adds, for every profile, a second
-# executable <name>-<CMPTYP> built like the deliverable.
+#              [DRIVER <name> DRIVER_MAIN <source> [DRIVER_PER_PROFILE]
+#               [DRIVER_MASK <regex>] [DRIVER_SHARED_MASK <regex>]]
+#              [UNREACHED <routine>...])
+# Declares a program; every row of the profile table that names it becomes
+# one deliverable <program>-<CMPTYP> (menu_add_deliverable). LIBRARY names
+# the program's library, declared with menu_library; the 32-bit
+# deliverables link its _32 form. Every deliverable carries all of it, also
+# the routines that no menu reaches (UNREACHED names them for the test that
+# checks so). Its transcripts end with WALK_STATUS unless they say
+# otherwise; those of walks/<program> run on the DEFAULT deliverable.
+# DRIVER is the program's routines driver: one native executable <name>,
+# or with DRIVER_PER_PROFILE one <name>-<CMPTYP> for every profile, built
+# like its deliverable, whose walks are those of walks/<name>-<CMPTYP> and
+# of walks/<name>, which every driver runs. Fields of a driver's output that
+# differ from run to run (DRIVER_MASK) and, in the walks all drivers share,
+# from profile to profile (DRIVER_SHARED_MASK) are compared as <masked>.
 function(menu_program program)
-  cmake_parse_arguments(P "" "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS;DRIVER;DRIVER_MAIN"
+  cmake_parse_arguments(P "DRIVER_PER_PROFILE"
+                        "MAIN;TEMPLATE;LIBRARY;DEFAULT;WALK_STATUS;DRIVER;DRIVER_MAIN;DRIVER_MASK;DRIVER_SHARED_MASK"
                         "UNREACHED" ${ARGN})
-  set_property(GLOBAL PROPERTY MENU_${program}_UNREACHED ${P_UNREACHED})
-  set_property(GLOBAL PROPERTY MENU_${program}_DRIVER ${P_DRIVER})
-  set_property(GLOBAL PROPERTY MENU_${program}_DRIVER_MAIN ${P_DRIVER_MAIN})
-  set_property(GLOBAL PROPERTY MENU_${program}_MAIN ${P_MAIN})
-  set_property(GLOBAL PROPERTY MENU_${program}_TEMPLATE ${P_TEMPLATE})
-  set_property(GLOBAL PROPERTY MENU_${program}_LIBRARY ${P_LIBRARY})
-  set_property(GLOBAL PROPERTY MENU_${program}_DEFAULT ${P_DEFAULT})
-  set_property(GLOBAL PROPERTY MENU_${program}_WALK_STATUS ${P_WALK_STATUS})
+  foreach(key MAIN TEMPLATE LIBRARY DEFAULT WALK_STATUS DRIVER DRIVER_MAIN DRIVER_PER_PROFILE
+              DRIVER_MASK DRIVER_SHARED_MASK UNREACHED)
+    set_property(GLOBAL PROPERTY MENU_${program}_${key} ${P_${key}})
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY MENU_PROGRAMS ${program})
+  if(P_DRIVER AND NOT P_DRIVER_PER_PROFILE)
+    menu_executable(${P_DRIVER} ${P_DRIVER_MAIN} ${P_LIBRARY} native "")
+    menu_record(${P_DRIVER} WALKS ${P_DRIVER} WALK_STATUS 0 MASK "${P_DRIVER_MASK}")
+  endif()
+endfunction()
+
+# The name of the default deliverable of a program.
+function(menu_default_deliverable program variable)
+  get_property(default GLOBAL PROPERTY MENU_${program}_DEFAULT)
+  set(${variable} ${default} PARENT_SCOPE)
+endfunction()
+
+# menu_record(<executable> [PROGRAM <program>] [BITS <bits>] [DRIVER <driver>]
+#             [WALKS <dir>...] [WALK_STATUS <status>] [MASK <regex>]
+#             [SHARED_MASK <regex>] [UNREACHED <routine>...])
+# What a deliverable or routines driver is, recorded on its target when it
+# is declared, for its checks (tests/CMakeLists.txt, menu_add_checks): its
+# program, word size and driver; the folders of tests/walks whose
+# transcripts it runs (the first its own), their exit status and what they
+# mask (SHARED_MASK in the folders after the first); the routines it must
+# carry.
+function(menu_record target)
+  cmake_parse_arguments(R "" "PROGRAM;BITS;DRIVER;WALK_STATUS;MASK;SHARED_MASK"
+                        "WALKS;UNREACHED" ${ARGN})
+  foreach(key PROGRAM BITS DRIVER WALKS WALK_STATUS MASK SHARED_MASK UNREACHED)
+    set_property(TARGET ${target} PROPERTY MENU_${key} ${R_${key}})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY MENU_EXECUTABLES ${target})
 endfunction()
 
 # menu_library(<name> SOURCES <source>... [INCLUDES <dir>...]
@@ -128,11 +163,16 @@ function(menu_library name)
   endforeach()
 endfunction()
 
-# An executable of one profile: `main` with the profile's PREPARES.h, linked
-# with the program's library (its 32-bit copy for a 32-bit profile).
-function(menu_profile_executable name main profile_dir library bits)
+# menu_executable(<name> <main> <library> <bits> <profile_dir>): `main`,
+# with the profile's PREPARES.h below <profile_dir> (none when empty),
+# linked with all of the program's library (its 32-bit copy for 32 bits)
+# and put in the top of the build tree and in the install's bin/.
+function(menu_executable name main library bits profile_dir)
   add_executable(${name} ${main})
-  target_include_directories(${name} PRIVATE ${profile_dir})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(profile_dir)
+    target_include_directories(${name} PRIVATE ${profile_dir})
+  endif()
   set(static ${MENU_STATIC_LINK})
   if(bits EQUAL 32 AND MENU_HAVE_M32)
     set(library ${library}_32)
@@ -150,11 +190,13 @@ function(menu_profile_executable name main profile_dir library bits)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# One deliverable from one profile row.
+# One deliverable, and its routines driver where the program has one per
+# profile, from one profile row.
 function(menu_add_deliverable program cmptyp compval bits char)
-  get_property(main GLOBAL PROPERTY MENU_${program}_MAIN)
-  get_property(template GLOBAL PROPERTY MENU_${program}_TEMPLATE)
-  get_property(library GLOBAL PROPERTY MENU_${program}_LIBRARY)
+  foreach(key MAIN TEMPLATE LIBRARY DEFAULT WALK_STATUS DRIVER DRIVER_MAIN DRIVER_PER_PROFILE
+              DRIVER_MASK DRIVER_SHARED_MASK UNREACHED)
+    get_property(${key} GLOBAL PROPERTY MENU_${program}_${key})
+  endforeach()
   set(name ${program}-${cmptyp})
   if(compval STREQUAL "-")
     set(compval 0)
@@ -168,17 +210,24 @@ function(menu_add_deliverable program cmptyp compval bits char)
   set(profile_dir ${CMAKE_BINARY_DIR}/profiles/${name})
   # The profile's PREPARES.h, included by the path of its template:
   # "torv/main/PREPARES.h" from torv/main/PREPARES.h.in.
-  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${template})
+  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${TEMPLATE})
   string(REGEX REPLACE "\\.in$" "" header ${header})
-  configure_file(${template} ${profile_dir}/${header} @ONLY)
-  menu_profile_executable(${name} ${main} ${profile_dir} ${library} ${bits})
-  get_property(driver GLOBAL PROPERTY MENU_${program}_DRIVER)
-  if(driver)
-    get_property(driver_main GLOBAL PROPERTY MENU_${program}_DRIVER_MAIN)
-    menu_profile_executable(${driver}-${cmptyp} ${driver_main} ${profile_dir} ${library} ${bits})
+  configure_file(${TEMPLATE} ${profile_dir}/${header} @ONLY)
+
+  menu_executable(${name} ${MAIN} ${LIBRARY} ${bits} ${profile_dir})
+  set(walks ${name})
+  if(name STREQUAL DEFAULT)
+    list(APPEND walks ${program})
   endif()
-  set_property(GLOBAL APPEND PROPERTY MENU_DELIVERABLES ${name})
-  set_property(GLOBAL PROPERTY MENU_${name}_BITS ${bits})
+  set(driver ${DRIVER})
+  if(DRIVER AND DRIVER_PER_PROFILE)
+    set(driver ${DRIVER}-${cmptyp})
+    menu_executable(${driver} ${DRIVER_MAIN} ${LIBRARY} ${bits} ${profile_dir})
+    menu_record(${driver} PROGRAM ${program} BITS ${bits} WALKS ${driver} ${DRIVER} WALK_STATUS 0
+                MASK "${DRIVER_MASK}" SHARED_MASK "${DRIVER_SHARED_MASK}")
+  endif()
+  menu_record(${name} PROGRAM ${program} BITS ${bits} DRIVER "${driver}" WALKS ${walks}
+              WALK_STATUS ${WALK_STATUS} UNREACHED ${UNREACHED})
 endfunction()
 
 # Reads the profile table and adds every deliverable in it. The first
@@ -209,7 +258,7 @@ function(menu_add_all_deliverables table)
   get_property(programs GLOBAL PROPERTY MENU_PROGRAMS)
   set(defaults "")
   foreach(program IN LISTS programs)
-    get_property(default GLOBAL PROPERTY MENU_${program}_DEFAULT)
+    menu_default_deliverable(${program} default)
     string(APPEND defaults "${program} ${default}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/defaults.txt "${defaults}")
