@@ -40,13 +40,6 @@ Console::Console(std::string input)
   std::copy(input.begin(), input.end(), in_.get());
 }
 
-void Console::write_blanks(std::size_t n) {
-  static constexpr std::string_view kBlanks =
-      "                                                                ";
-  for (; n > kBlanks.size(); n -= kBlanks.size()) write(kBlanks);
-  write(kBlanks.substr(0, n));
-}
-
 void Console::flush() {
   if (memory_ || out_.empty()) return;
   // Emptied also when the write fails: it must not be tried again.

@@ -52,20 +52,26 @@ class Console {
   // Appends text to standard output. The buffer is handed to the system
   // before it would grow past kOutputLimit.
   void write(std::string_view text) {
-    if (!memory_ && out_.size() + text.size() > kOutputLimit) flush();
+    make_room(text.size());
     out_.append(text);
   }
   void write(char c) {
-    if (!memory_ && out_.size() >= kOutputLimit) flush();
+    make_room(1);
     out_.push_back(c);
   }
 
-  // Appends n blanks; appends text followed by blanks up to `width` columns
-  // (all of a longer text).
-  void write_blanks(std::size_t n);
-  void write_padded(std::string_view text, std::size_t width) {
-    write(text);
-    if (text.size() < width) write_blanks(width - text.size());
+  // Appends n blanks.
+  void write_blanks(std::size_t n) {
+    make_room(n);
+    out_.append(n, ' ');
+  }
+
+  // Appends a fixed-width field, made by one of the append functions of
+  // padding.h on the output buffer: write_field(append_left, text, 70).
+  template <class Append, class... Args>
+  void write_field(Append append, const Args&... args) {
+    make_room(kFieldRoom);
+    append(out_, args...);
   }
 
   // Hands all buffered output to the operating system.
@@ -109,6 +115,14 @@ class Console {
   const std::string& errors() const { return err_; }
 
  private:
+  // Flushes the buffer when `n` more bytes would take it past kOutputLimit.
+  void make_room(std::size_t n) {
+    if (!memory_ && out_.size() + n > kOutputLimit) flush();
+  }
+  // Room made before a fixed-width field: more than any field the programs
+  // write is wide.
+  static constexpr std::size_t kFieldRoom = 4096;
+
   bool refill();
   int get_waiting();
   int peek_waiting();

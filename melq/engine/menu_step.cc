@@ -1,6 +1,6 @@
 #include "melq/engine/menu_step.h"
 
-#include <charconv>
+#include "console/padding.h"
 
 namespace melq {
 
@@ -26,9 +26,7 @@ void echo_line(Console& con, int level, std::int32_t value) {
 }  // namespace
 
 void write_field11(Console& con, std::int32_t value) {
-  char digits[12];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  con.write_padded({digits, static_cast<std::size_t>(end - digits)}, 11);
+  con.write_field(console::append_integer_left, value, 11);
 }
 
 void header_line(Console& con, const notation::MenuCode& code) {
@@ -60,7 +58,7 @@ void closing_dialog(Console& con, std::span<char> word_buffer, Base last_read,
   const std::size_t length = read_word(con, word_buffer);
   const std::string_view word(word_buffer.data(), length);
   con.write("\n Text Ausgabe = [");
-  con.write_padded(word, 70);
+  con.write_field(console::append_left, word, 70);
   con.write("]\n");
   con.write("\n Nun  Beenden = ");
   const NumberRead last = read_number(con, last_read);
