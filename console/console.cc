@@ -32,11 +32,12 @@ Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
   out_.reserve(kOutputLimit + kInputChunk);
 }
 
-Console::Console(std::string input)
+Console::Console(std::string input, std::size_t chunk)
     : memory_(true),
       in_(new unsigned char[input.size()]),
       capacity_(input.size()),
-      len_(input.size()) {
+      len_(std::min(chunk, input.size())),
+      chunk_(std::max<std::size_t>(chunk, 1)) {
   std::copy(input.begin(), input.end(), in_.get());
 }
 
@@ -83,7 +84,12 @@ void Console::skip_line() {
 }
 
 bool Console::refill() {
-  if (memory_ || ended_) return false;
+  if (memory_) {
+    if (len_ == capacity_) return false;
+    len_ += std::min(chunk_, capacity_ - len_);
+    return true;
+  }
+  if (ended_) return false;
   // The read may wait for the user: everything written so far, the prompt
   // included, must be on the terminal first.
   flush();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ class Console {
   Console(int in_fd, int out_fd, int err_fd, std::string_view program);
 
   // An in-memory console that reads `input` and collects what is written.
-  explicit Console(std::string input);
+  // The input is handed out `chunk` bytes a read, as a pipe may hand it out
+  // in pieces; by default all at once.
+  explicit Console(std::string input, std::size_t chunk = SIZE_MAX);
 
   // Output still buffered is not written here: finish() or flush() does,
   // where a failure can be reported.
@@ -137,6 +140,7 @@ class Console {
   std::unique_ptr<unsigned char[]> in_;
   std::size_t capacity_ = 0;
   std::size_t pos_ = 0, len_ = 0;
+  std::size_t chunk_ = 0;  // in-memory: bytes a read hands out
   bool ended_ = false;
   std::string out_;
   std::string err_;

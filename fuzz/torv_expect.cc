@@ -64,16 +64,14 @@ Expected outcome(Outcome o) {
   return e;
 }
 
-// "nan", optionally followed by "(text)" with printable text and no ')'.
+// "nan", optionally followed by "(text)" with no ')' in the text (an item
+// holds no blank and no separator).
 bool is_nan_word(std::string_view s) {
   if (s.size() < 3 || !equals_word(s.substr(0, 3), "nan")) return false;
   std::string_view tail = s.substr(3);
   if (tail.empty()) return true;
   if (tail.size() < 2 || tail.front() != '(' || tail.back() != ')') return false;
-  for (char c : tail.substr(1, tail.size() - 2)) {
-    if (c < 0x21 || c > 0x7e || c == ')') return false;
-  }
-  return true;
+  return tail.substr(1, tail.size() - 2).find(')') == std::string_view::npos;
 }
 
 }  // namespace

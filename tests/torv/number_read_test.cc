@@ -135,8 +135,20 @@ TEST(ReadNumber, LongNumbers) {
 }
 
 TEST(ReadNumber, NaN) {
-  for (const char* input : {"NaN", "-nan", "nan(7)", "nan()", "NAN(abc_1)", "3*nan"}) {
-    SCOPED_TRACE(input);
+  // The text in parentheses is any bytes but a blank, a separator and ')'.
+  const std::string inputs[] = {"NaN",
+                                "-nan",
+                                "nan(7)",
+                                "nan()",
+                                "NAN(abc_1)",
+                                "3*nan",
+                                "nan(\xc3\xa9)\n",
+                                "nan(\x01\x7f\xff)\n",
+                                std::string("nan(\0)\n", 6),
+                                "nan((x)\n",
+                                "nan(7);8\n"};
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(testing::PrintToString(input));
     console::Console con(input);
     std::optional<double> value = read_number(con);
     ASSERT_TRUE(value.has_value());
@@ -196,6 +208,8 @@ TEST(ReadNumber, ErrorStops) {
       {"nan(7\n", "TORVMAIN: cannot read \"nan(7\" as a number\n"},
       {"nan(7 )\n", "TORVMAIN: cannot read \"nan(7\" as a number\n"},
       {"nan(7)x\n", "TORVMAIN: cannot read \"nan(7)x\" as a number\n"},
+      {"nan(a,b)\n", "TORVMAIN: cannot read \"nan(a\" as a number\n"},
+      {"nan(\xc3\xa9\n", "TORVMAIN: cannot read \"nan(\\xc3\\xa9\" as a number\n"},
       {"*5\n", "TORVMAIN: cannot read \"*5\" as a number\n"},
       {"2*3*4\n", "TORVMAIN: cannot read \"2*3*4\" as a number\n"},
       {"+2*5\n", "TORVMAIN: cannot read \"+2*5\" as a number\n"},

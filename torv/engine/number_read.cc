@@ -232,7 +232,7 @@ NumberScan scan_word_value(Source& in, bool negative) {
   if (in.peek() == '(') {
     in.take();
     for (int c = in.peek(); c != ')'; c = in.peek()) {
-      if (ends_item(c) || c < 0x21 || c > 0x7e) return bad();
+      if (ends_item(c) || c == Buffered::kOutside) return bad();
       in.take();
     }
     in.take();
