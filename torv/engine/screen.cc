@@ -1,41 +1,46 @@
 #include "torv/engine/screen.h"
 
-#include <cstdio>
 #include <string_view>
+
+#include "console/padding.h"
 
 namespace torv {
 
 namespace {
 
+using console::append_integer;
+using console::append_left;
 using notation::Language;
 using notation::MenuCode;
 
 constexpr std::size_t kRuleWidth = 112;
-constexpr std::string_view kSeparator = " ... ";
+constexpr std::string_view kSeparator = " ... \n";
 constexpr std::string_view kLegend = "KN.M1.M2.M3.M4";
 constexpr std::string_view kNotice = "Console menu test frame";
 
-void line(std::string& out, std::string_view text) {
-  out.append(text);
-  out.push_back('\n');
-}
+// More than the largest screen takes (the large frame with the settings rows,
+// under 2,000 bytes), so that composing a screen never grows its string.
+constexpr std::size_t kScreenRoom = 2048;
 
 void rule(std::string& out, char c) {
-  line(out, std::string(kRuleWidth, c));
+  out.append(kRuleWidth, c);
+  out.push_back('\n');
 }
 
 // Blanks with a dash in column 1 (and 2 in English), then in columns 4,
 // 4 + step, ... up to column 112.
 void dash_ladder(std::string& out, std::size_t step, Language language) {
-  std::string ladder(kRuleWidth, ' ');
+  const std::size_t start = out.size();
+  out.append(kRuleWidth, ' ');
+  char* const ladder = out.data() + start;
   ladder[0] = '-';
   if (language == Language::kEnglish) ladder[1] = '-';
   for (std::size_t column = 4; column <= kRuleWidth; column += step) ladder[column - 1] = '-';
-  line(out, ladder);
+  out.push_back('\n');
 }
 
 void frame(std::string& out, Frame f, Language language) {
-  line(out, kSeparator);
+  out += kSeparator;
   rule(out, '#');
   switch (f) {
     case Frame::kLarge:
@@ -51,12 +56,6 @@ void frame(std::string& out, Frame f, Language language) {
   }
 }
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text);
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
-
 // One entry row: its code, the language verb, the entry number and the
 // remark, padded to 19 columns unless the row is short.
 struct Row {
@@ -67,17 +66,19 @@ struct Row {
 };
 
 void entry_row(std::string& out, const Row& row, Language language, bool is_return) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%05d", row.number);
-  std::string text = " " + row.code.text() + "  " + padded(notation::verb(language, is_return), 11);
-  text += number;
+  out.push_back(' ');
+  out += row.code.text();
+  out += "  ";
+  append_left(out, notation::verb(language, is_return), 11);
+  append_integer(out, row.number, 5, 5);
   if (!row.short_form) {
-    text += "    " + padded(row.remark, 19);
+    out += "    ";
+    append_left(out, row.remark, 19);
   } else if (!row.remark.empty()) {
-    text += "    ";
-    text += row.remark;
+    out += "    ";
+    out += row.remark;
   }
-  line(out, text);
+  out.push_back('\n');
 }
 
 }  // namespace
@@ -86,17 +87,23 @@ std::string compose_screen(const ScreenDescription& screen, Language language) {
   const MenuCode& code = screen.code;
   const EntryNumbers& numbers = screen.numbers;
   std::string out;
+  out.reserve(kScreenRoom);
   frame(out, screen.frame, language);
-  line(out, kSeparator);
-  line(out,
-       " " + std::string(kLegend) + "  " + padded(screen.unit, 8) + ":  " + padded(kNotice, 28));
-  line(out, kSeparator);
+  out += kSeparator;
+  out.push_back(' ');
+  out += kLegend;
+  out += "  ";
+  append_left(out, screen.unit, 8);
+  out += ":  ";
+  append_left(out, kNotice, 28);
+  out.push_back('\n');
+  out += kSeparator;
 
   // Rows 00 to 04, rows 05 to 09, the settings rows if any, the return entry.
   for (int c = 0; c <= 9; ++c) {
     const int number = c == 0 ? numbers.first : numbers.base + c * numbers.step;
     entry_row(out, {code.entry(c), number, screen.remarks[c], screen.short_rows}, language, false);
-    if (c == 4 || c == 9) line(out, kSeparator);
+    if (c == 4 || c == 9) out += kSeparator;
   }
   if (screen.settings) {
     constexpr std::string_view kLanguages[] = {"K1LANG = 0  (En)", "K1LANG = 1  (De)",
@@ -104,11 +111,13 @@ std::string compose_screen(const ScreenDescription& screen, Language language) {
     for (int k = 0; k < 3; ++k) {
       entry_row(out, {code.final_entry(10 + k), 30 + k, kLanguages[k], false}, language, false);
     }
-    line(out, kSeparator);
+    out += kSeparator;
   }
   entry_row(out, {code.final_entry(99), numbers.back, "MN = MenuNumber", false}, language, true);
-  line(out, kSeparator);
-  line(out, " K1MEN" + std::to_string(code.level()) + " (00..99) = ");
+  out += kSeparator;
+  out += " K1MEN";
+  append_integer(out, code.level(), 1);
+  out += " (00..99) = \n";
   return out;
 }
 

@@ -1,9 +1,9 @@
 #include "torv/main/TORVMAIN.h"
 
-#include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "console/padding.h"
 #include "notation/language.h"
 #include "notation/menu_code.h"
 #include "torv/engine/menu_step.h"
@@ -25,11 +25,11 @@ struct Main {
   std::int32_t DUMMY1 = 0, DUMMY2 = 0, ERROR1 = 0;
 };
 
-std::string cmptyp_line(std::int32_t cmptyp, bool plus) {
-  char text[40];
-  std::snprintf(text, sizeof text, plus ? " CMPTYP = [%+12.10d ]\n" : " CMPTYP = [%12.10d ]\n",
-                cmptyp);
-  return text;
+// One start-up line: the profile's CMPTYP, with or without its plus sign.
+void cmptyp_line(console::Console& con, std::int32_t cmptyp, bool plus) {
+  con.write(" CMPTYP = [");
+  con.write_field(console::append_integer, cmptyp, 12, 10, plus);
+  con.write(" ]\n");
 }
 
 // The module function of entry n of K1.00.
@@ -157,9 +157,9 @@ void sub_menu(Main& m, int n) {
 void TORVMAIN(Torv& program, std::int32_t CMPTYP) {
   console::Console& con = program.con();
   con.write(" K1MAIN: Hello World !!\n\n");
-  con.write(cmptyp_line(CMPTYP, false));
-  con.write(cmptyp_line(CMPTYP, true));
-  con.write(cmptyp_line(CMPTYP, true));
+  cmptyp_line(con, CMPTYP, false);
+  cmptyp_line(con, CMPTYP, true);
+  cmptyp_line(con, CMPTYP, true);
   Main m{.program = program, .values = {}};
   level1_menu(m);
 }

@@ -1,20 +1,26 @@
 #include "torv/routines/routines.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "console/padding.h"
 
 namespace torv {
 
 namespace {
 
+// Bytes of a text that its " TN[...]TN" line shows: a line of 148 columns.
+constexpr std::size_t kTaggedShown = 141;
+// Bytes of a text that its " THRNAM = [...]TN" line shows: the same 148
+// columns, with the longer label.
+constexpr std::size_t kNamedShown = 134;
+
 // `value` right-justified in `width` columns with at least `digits` digits;
 // all "*" when it does not fit.
-std::string int_field(std::int32_t value, int width, int digits) {
-  char text[40];
-  int n = std::snprintf(text, sizeof text, "%*.*d", width, digits, value);
-  if (n > width) return std::string(static_cast<std::size_t>(width), '*');
-  return text;
+void append_int_field(std::string& out, std::int32_t value, std::size_t width, std::size_t digits) {
+  const std::size_t start = out.size();
+  console::append_integer(out, value, width, digits);
+  if (out.size() - start > width) out.replace(start, std::string::npos, width, '*');
 }
 
 void text_line(console::Console& con, std::string_view open, const Text1024& text,
@@ -59,33 +65,43 @@ std::int32_t THRFUN(console::Console& con, std::int32_t& THRNUM, std::int32_t& T
   con.write(" ERROR2 =     THRFUN(THRNUM,THRDUM,THRAR1,THRAR2,THRAR3,       & !!\n");
   con.write("              Q1CTRL,TH0NUM,TH0FND,THRAR4,THRAR5,THRAR6,       & !!\n");
   con.write("              R1CTRL,TMMPTR,THRNAM,THRDAT,NAMSTR,DATSTR)         !!\n");
-  con.write(int_field(ERROR2, 7, 6) + std::string(13, ' '));
-  for (std::int32_t v : {THRNUM, THRDUM, THRAR1, THRAR2, THRAR3}) con.write(int_field(v, 7, 4));
-  con.write("\n" + std::string(9, ' ') + int_field(Q1CTRL, 11, 10));
-  for (std::int32_t v : {TH0NUM, TH0FND, THRAR4, THRAR5, THRAR6}) con.write(int_field(v, 7, 4));
-  con.write("\n" + std::string(9, ' ') + int_field(R1CTRL, 11, 10) + int_field(TMMPTR, 21, 18));
-  con.write("\n\n");
-  text_line(con, " TN[", THRNAM, 141, "]TN");
-  text_line(con, " TD[", THRDAT, 141, "]TD");
+  con.write_field(append_int_field, ERROR2, 7, 6);
+  con.write_blanks(13);
+  for (std::int32_t v : {THRNUM, THRDUM, THRAR1, THRAR2, THRAR3}) {
+    con.write_field(append_int_field, v, 7, 4);
+  }
   con.write('\n');
-  text_line(con, " NS[", NAMSTR, 141, "]NS");
-  text_line(con, " DS[", DATSTR, 141, "]DS");
+  con.write_blanks(9);
+  con.write_field(append_int_field, Q1CTRL, 11, 10);
+  for (std::int32_t v : {TH0NUM, TH0FND, THRAR4, THRAR5, THRAR6}) {
+    con.write_field(append_int_field, v, 7, 4);
+  }
+  con.write('\n');
+  con.write_blanks(9);
+  con.write_field(append_int_field, R1CTRL, 11, 10);
+  con.write_field(append_int_field, TMMPTR, 21, 18);
+  con.write("\n\n");
+  text_line(con, " TN[", THRNAM, kTaggedShown, "]TN");
+  text_line(con, " TD[", THRDAT, kTaggedShown, "]TD");
+  con.write('\n');
+  text_line(con, " NS[", NAMSTR, kTaggedShown, "]NS");
+  text_line(con, " DS[", DATSTR, kTaggedShown, "]DS");
   con.write('\n');
 
   con.write('\n');
-  text_line(con, " THRNAM = [", THRNAM, 134, "]TN");
-  text_line(con, " THRDAT = [", THRDAT, 134, "]TD");
+  text_line(con, " THRNAM = [", THRNAM, kNamedShown, "]TN");
+  text_line(con, " THRDAT = [", THRDAT, kNamedShown, "]TD");
   con.write('\n');
-  text_line(con, " NAMSTR = [", NAMSTR, 134, "]NS");
-  text_line(con, " DATSTR = [", DATSTR, 134, "]DS");
+  text_line(con, " NAMSTR = [", NAMSTR, kNamedShown, "]NS");
+  text_line(con, " DATSTR = [", DATSTR, kNamedShown, "]DS");
   con.write('\n');
 
   const std::int32_t SLPTIM = 100, SLPEND = 3;
   for (std::int32_t SLPCNT = 0; SLPCNT < SLPEND; ++SLPCNT) {
-    char text[80];
-    std::snprintf(text, sizeof text, " THRFUN: SLPTIM,SLPCNT,SLPEND =%12d%12d%12d\n", SLPTIM,
-                  SLPCNT, SLPEND);
-    con.write(text);
+    con.write(" THRFUN: SLPTIM,SLPCNT,SLPEND =");
+    for (std::int32_t v : {SLPTIM, SLPCNT, SLPEND})
+      con.write_field(console::append_integer, v, 12, 1, false);
+    con.write('\n');
   }
   return result;
 }
