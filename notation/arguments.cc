@@ -17,6 +17,12 @@ int hex_value(char c) {
   return -1;
 }
 
+// An integer passed by value and a state variable share their variable with
+// no other argument.
+bool shares_no_variable(Kind kind) {
+  return kind == Kind::kValue || kind == Kind::kState;
+}
+
 std::int32_t parse_integer(std::string_view name, std::string_view arg) {
   std::int32_t value = 0;
   const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), value);
@@ -64,7 +70,7 @@ ArgumentFrame::ArgumentFrame(std::span<const Parameter> parameters,
     const std::string_view arg = i < args.size() ? args[i] : p.fallback;
     shares_.push_back(i);
     if (arg.size() > 1 && arg[0] == '@') {
-      if (p.kind == Kind::kValue) {
+      if (shares_no_variable(p.kind)) {
         throw BadArgument{"bad alias " + quoted_argument(arg) + " for " + std::string(p.name) +
                           ": an argument passed by value shares no variable"};
       }
@@ -104,7 +110,7 @@ std::size_t ArgumentFrame::alias(std::size_t i, std::string_view arg) const {
   std::size_t k = 0;
   const auto [end, ec] = std::from_chars(arg.data() + 1, arg.data() + arg.size(), k);
   const bool named = ec == std::errc() && end == arg.data() + arg.size() && k >= 1 && k <= i;
-  if (!named || parameters_[k - 1].kind == Kind::kValue || is_integer(k - 1) != is_integer(i)) {
+  if (!named || shares_no_variable(parameters_[k - 1].kind) || is_integer(k - 1) != is_integer(i)) {
     throw BadArgument{"bad alias " + quoted_argument(arg) + " for " +
                       std::string(parameters_[i].name) + ": @k must name an earlier " +
                       (is_integer(i) ? "pointer" : "text") + " argument"};

@@ -21,6 +21,9 @@ enum class Kind {
   kPointer,  // an integer the routine may change
   kBuffer,   // a text buffer the routine may change
   kText,     // a text the routine only reads
+  kState,    // an integer of the caller's state, which the routine changes
+             // without being passed it: shared by no other argument, named
+             // without the "*"
 };
 
 struct Parameter {
@@ -67,14 +70,15 @@ class ArgumentFrame {
   // pointer, "(shares NAME)" for an alias, a text in brackets).
   std::string arguments() const;
 
-  // One line " Changed: NAME = value (was value)" for every pointer or
-  // buffer whose variable has changed since the call began, or
-  // " Changed: nothing".
+  // One line " Changed: NAME = value (was value)" for every pointer, buffer
+  // or state variable that has changed since the call began ("*NAME" for a
+  // pointer), or " Changed: nothing".
   std::string changes() const;
 
  private:
   bool is_integer(std::size_t i) const {
-    return parameters_[i].kind == Kind::kValue || parameters_[i].kind == Kind::kPointer;
+    const Kind kind = parameters_[i].kind;
+    return kind == Kind::kValue || kind == Kind::kPointer || kind == Kind::kState;
   }
   std::string shown(std::size_t i, bool before) const;
   std::size_t alias(std::size_t i, std::string_view arg) const;

@@ -23,22 +23,31 @@ bool is_white_space(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The length of the word that begins `text`: up to its first white-space
-// character, or all of it. Eight bytes at a time: a word can be gigabytes
-// long, and only a byte of at most 0x20 can be white space.
-std::size_t word_length(std::string_view text) {
+// Nonzero when one of the eight bytes of `bytes` is below 0x21: taking 0x21
+// from such a byte borrows into its high bit, which ~bytes keeps only where
+// the byte was below 0x80. A borrow may flag a byte above such a byte too,
+// but a word without one gives zero.
+std::uint64_t has_byte_below_0x21(std::uint64_t bytes) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  std::size_t n = 0;
-  // Nonzero when a byte of the eight is below 0x21 (or, falsely, at 0x80 or
-  // above).
-  auto low_byte = [&](std::size_t at) {
+  return (bytes - kOnes * 0x21) & ~bytes & kHighs;
+}
+
+// The length of the word that begins `text`: up to its first white-space
+// character, or all of it. A word can be gigabytes long, and only a byte
+// below 0x21 can be white space: sixteen bytes are tested at once, and
+// looked at one by one only when one of them is below 0x21.
+std::size_t word_length(std::string_view text) {
+  auto eight_bytes = [&](std::size_t at) {
     std::uint64_t bytes;
     std::memcpy(&bytes, text.data() + at, sizeof bytes);
-    return (bytes - kOnes * 0x21) & ~bytes & kHighs;
+    return bytes;
   };
+  std::size_t n = 0;
   for (; n + 16 <= text.size(); n += 16) {
-    if ((low_byte(n) | low_byte(n + 8)) == 0) continue;
+    if ((has_byte_below_0x21(eight_bytes(n)) | has_byte_below_0x21(eight_bytes(n + 8))) == 0) {
+      continue;
+    }
     for (std::size_t i = n; i < n + 16; ++i) {
       if (is_white_space(static_cast<unsigned char>(text[i]))) return i;
     }

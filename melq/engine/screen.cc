@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "melq/engine/fields.h"
+#include "console/padding.h"
 
 namespace melq {
 
@@ -17,75 +17,96 @@ constexpr std::size_t kNoticeWidth = 43;
 constexpr std::size_t kVerbWidth = 9;
 constexpr std::size_t kEntryNumberWidth = 5;
 constexpr std::size_t kRemarkWidth = 34;
+constexpr std::size_t kPromptWidth = 19;
 constexpr int kReturnCode = 99;
 
-void append_padded(std::string& line, std::string_view text, std::size_t width) {
-  assert(text.size() <= width);
-  line += text;
-  line.append(width - text.size(), ' ');
-}
+constexpr Entry kFirstTestsRows[] = {{99100, "K1FUNC"}};
 
-std::string rule(char c) {
-  return std::string(kRuleWidth, c) + '\n';
+void append_rule(std::string& out, char c) {
+  out.append(kRuleWidth, c);
+  out += '\n';
 }
 
 // A line of blanks with dashes in columns 1, 2, 4, 4 + step, ... and 148.
-std::string dash_ladder(std::size_t step) {
-  std::string line(kRuleWidth, ' ');
+void append_dash_ladder(std::string& out, std::size_t step) {
+  const std::size_t start = out.size();
+  out.append(kRuleWidth, ' ');
+  char* const line = out.data() + start;
   line[0] = line[1] = '-';
   for (std::size_t column = 4; column <= kRuleWidth; column += step) line[column - 1] = '-';
-  assert(line.back() == '-');
-  return line + '\n';
+  assert(line[kRuleWidth - 1] == '-');
+  out += '\n';
 }
 
-std::string frame(Frame kind) {
-  if (kind == Frame::kSmall) return rule('#');
-  return rule('#') + rule('X') + rule('*') + rule('=') + rule('-') + dash_ladder(2) +
-         dash_ladder(3) + dash_ladder(4) + dash_ladder(6) + rule('#');
+void append_frame(std::string& out, Frame kind) {
+  append_rule(out, '#');
+  if (kind == Frame::kSmall) return;
+  for (char c : {'X', '*', '=', '-'}) append_rule(out, c);
+  for (std::size_t step : {2, 3, 4, 6}) append_dash_ladder(out, step);
+  append_rule(out, '#');
 }
 
-std::string body_line(std::string_view text) {
-  std::string line;
-  append_padded(line, text, kBodyWidth - 1);
-  return line + "!\n";
+// A body line's last field fills it to column 71; column 72 is the "!".
+void end_body_line(std::string& out, [[maybe_unused]] std::size_t start) {
+  assert(out.size() - start == kBodyWidth - 1);
+  out += "!\n";
 }
 
-std::string separator() {
-  return body_line(" ...");
+void append_separator(std::string& out) {
+  const std::size_t start = out.size();
+  console::append_left(out, " ...", kBodyWidth - 1);
+  end_body_line(out, start);
 }
 
-std::string banner(std::string_view unit) {
-  std::string text = " ";
-  text += kLegend;
-  text += "  ";
-  text += unit;
-  text += ":  ";
-  append_padded(text, kNotice, kNoticeWidth);
-  return body_line(text);
+void append_banner(std::string& out, std::string_view unit) {
+  const std::size_t start = out.size();
+  out += ' ';
+  out += kLegend;
+  out += "  ";
+  out += unit;
+  out += ":  ";
+  console::append_left(out, kNotice, kNoticeWidth);
+  end_body_line(out, start);
 }
 
 // Row `code` of the menu: its menu code, the verb, the entry number and the
 // remark. The return row leads no deeper.
-std::string entry_row(const ScreenDescription& d, int code, const Entry& entry, Language language) {
+void append_entry_row(std::string& out, const ScreenDescription& d, int code, const Entry& entry,
+                      Language language) {
+  const std::size_t start = out.size();
   const bool is_return = code == kReturnCode;
   const notation::MenuCode row = is_return ? d.code.final_entry(code) : d.code.entry(code);
-  std::string text = " " + row.text() + "  ";
-  append_padded(text, notation::verb(language, is_return), kVerbWidth);
-  text += "  " + zero_filled(entry.number, kEntryNumberWidth) + "    ";
-  append_padded(text, entry.remark, kRemarkWidth);
-  return body_line(text);
+  out += ' ';
+  out += row.text();
+  out += "  ";
+  console::append_left(out, notation::verb(language, is_return), kVerbWidth);
+  out += "  ";
+  console::append_integer(out, entry.number, kEntryNumberWidth, kEntryNumberWidth);
+  out += "    ";
+  console::append_left(out, entry.remark, kRemarkWidth);
+  end_body_line(out, start);
+}
+
+// The size of the screen: the opening line end, the frame's rules and
+// ladders, the English empty line of a large frame, the body lines (banner,
+// rows 00 to 09, the extra rows, the return row and the separators between
+// them) and the prompt.
+std::size_t screen_size(const ScreenDescription& d, Language language) {
+  const bool large = d.frame == Frame::kLarge;
+  const std::size_t frame_lines = large ? 10 : 1;
+  const std::size_t empty_lines = large && language == Language::kEnglish ? 1 : 0;
+  const std::size_t extra_lines = d.extra.empty() ? 0 : d.extra.size() + 1;
+  const std::size_t body_lines = 3 + 12 + extra_lines + 2;
+  return 1 + frame_lines * (kRuleWidth + 1) + empty_lines + body_lines * (kBodyWidth + 1) +
+         kPromptWidth;
 }
 
 }  // namespace
 
-std::vector<Entry> settings_rows() {
-  return {{30, "K1LANG = 0  (En)"}, {31, "K1LANG = 1  (De)"}, {32, "K1LANG = 2  (Fr)"}};
-}
-
 ScreenDescription with_first_tests_rows(ScreenDescription d) {
   d.rows[8].remark = "TST_RN1TST";
   d.rows[9].remark = "TST_RN9TST";
-  d.extra = {{99100, "K1FUNC"}};
+  d.extra = kFirstTestsRows;
   return d;
 }
 
@@ -99,21 +120,30 @@ std::array<Entry, 10> numbered_rows(Entry first, int base, int step) {
 }
 
 std::string compose(const ScreenDescription& d, Language language) {
-  std::string text = "\n" + frame(d.frame);
+  std::string text;
+  text.reserve(screen_size(d, language));
+  text += '\n';
+  append_frame(text, d.frame);
   if (d.frame == Frame::kLarge && language == Language::kEnglish) text += '\n';
-  text += separator() + banner(d.unit) + separator();
+  append_separator(text);
+  append_banner(text, d.unit);
+  append_separator(text);
   for (int code = 0; code < 10; ++code) {
-    text += entry_row(d, code, d.rows[static_cast<std::size_t>(code)], language);
-    if (code == 4 || code == 9) text += separator();
+    append_entry_row(text, d, code, d.rows[static_cast<std::size_t>(code)], language);
+    if (code == 4 || code == 9) append_separator(text);
   }
   if (!d.extra.empty()) {
     for (std::size_t i = 0; i < d.extra.size(); ++i) {
-      text += entry_row(d, 10 + static_cast<int>(i), d.extra[i], language);
+      append_entry_row(text, d, 10 + static_cast<int>(i), d.extra[i], language);
     }
-    text += separator();
+    append_separator(text);
   }
-  text += entry_row(d, kReturnCode, d.back, language) + separator();
-  text += " K1MEN" + std::to_string(d.code.level()) + " (00..99) = ";
+  append_entry_row(text, d, kReturnCode, d.back, language);
+  append_separator(text);
+  text += " K1MEN";
+  text += static_cast<char>('0' + d.code.level());
+  text += " (00..99) = ";
+  assert(text.size() == screen_size(d, language));
   return text;
 }
 
@@ -130,7 +160,13 @@ const std::string& ScreenSet::text(Language language) const {
 }
 
 const std::string& rule_pair() {
-  static const std::string text = "\n" + rule('X') + rule('*') + "\n";
+  static const std::string text = [] {
+    std::string pair = "\n";
+    append_rule(pair, 'X');
+    append_rule(pair, '*');
+    pair += '\n';
+    return pair;
+  }();
   return text;
 }
 

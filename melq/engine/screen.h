@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "notation/language.h"
 #include "notation/menu_code.h"
@@ -41,13 +41,15 @@ struct ScreenDescription {
   // The menu's own code, MN at its level (1 to 4, the prompt names
   // K1MEN<level>): K1.00.03.MN.mn. Row c carries code.entry(c).
   notation::MenuCode code = notation::MenuCode::top();
-  std::array<Entry, 10> rows;  // codes 00 to 09
-  std::vector<Entry> extra;    // codes 10, 11, 12 of a settings menu, or 10 alone
-  Entry back;                  // the return entry, code 99
+  std::array<Entry, 10> rows;    // codes 00 to 09
+  std::span<const Entry> extra;  // codes 10, 11, 12 of a settings menu, or 10 alone
+  Entry back;                    // the return entry, code 99
 };
 
-// The settings rows of codes 10, 11 and 12: the language codes.
-std::vector<Entry> settings_rows();
+// The rows of codes 10, 11 and 12 of a settings menu, the codes that set
+// K1LANG to 0, 1 and 2.
+inline constexpr std::array<Entry, 3> kLanguageRows = {
+    {{30, "K1LANG = 0  (En)"}, {31, "K1LANG = 1  (De)"}, {32, "K1LANG = 2  (Fr)"}}};
 
 // A first-tests menu (K1.09, or menu 09 of a module function): the
 // description with the remarks TST_RN1TST and TST_RN9TST on rows 08 and 09

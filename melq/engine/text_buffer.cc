@@ -1,6 +1,9 @@
 #include "melq/engine/text_buffer.h"
 
 #include <algorithm>
+#include <string>
+
+#include "console/padding.h"
 
 namespace melq {
 
@@ -14,6 +17,12 @@ void store_text(std::span<char> buffer, std::string_view text) {
   const std::size_t length = std::min(text.size(), buffer.size() - 1);
   std::copy_n(text.begin(), length, buffer.begin());
   buffer[length] = '\0';
+}
+
+void store_padded(std::span<char> buffer, std::string_view text, std::size_t width) {
+  std::string field;
+  console::append_left(field, text, width);
+  store_text(buffer, field);
 }
 
 void append_text(std::span<char> buffer, std::string_view text) {

@@ -1,7 +1,6 @@
 #include "melq/main/MELQMAIN.h"
 
 #include <array>
-#include <string>
 
 #include "melq/engine/menu_step.h"
 #include "melq/engine/reads.h"
@@ -19,11 +18,12 @@ namespace {
 constexpr std::int32_t kDummy1 = 100111;
 constexpr std::int32_t kDummy2 = 100222;
 
-constexpr TopRemarks kMainRemarks = {
+constexpr TopUnit kMain = {
+    .name = "MELQMAIN",
     .level1_row04 = {"ZZZ", "XXX", "YYY"},
     .level1_row05 = "K1FUNC( THRNUM ... *DATSTR ) ;",
-    .settings_rows = {"ERROR1 = K1M00A( DUMMY1, DUMMY2)", "ERROR1 = K2M01A( DUMMY1, DUMMY2)",
-                      "ERROR1 = K2M02A( DUMMY1, DUMMY2)"},
+    .settings_remarks = {"ERROR1 = K1M00A( DUMMY1, DUMMY2)", "ERROR1 = K2M01A( DUMMY1, DUMMY2)",
+                         "ERROR1 = K2M02A( DUMMY1, DUMMY2)"},
 };
 
 // The module function of entry `number` of menu K1.00; its result is not used.
@@ -42,57 +42,6 @@ void call_module(Melq& p, std::int32_t number) {
     default: break;
   }
 }
-
-class MainMenus : public TopMenus {
- public:
-  explicit MainMenus(Melq& program) : TopMenus(program, main_screens()) {}
-
- private:
-  void settings_menu() override;
-  void first_tests_menu() override;
-};
-
-// Menu K1.00: the module functions and the language.
-void MainMenus::settings_menu() {
-  const MenuCode menu = MenuCode::top().entry(0);
-  for (;;) {
-    menu_step(con_, screens_.settings, p_.K1LANG, Base::kDecimal, p_.K1MEN2);
-    if (p_.K1MEN2 >= 0 && p_.K1MEN2 <= 9) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-      call_module(p_, p_.K1MEN2);
-    } else if (p_.K1MEN2 >= 10 && p_.K1MEN2 <= 12) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-      p_.K1LANG = p_.K1MEN2 - 10;
-    } else if (p_.K1MEN2 == 99) {
-      return;
-    }
-  }
-}
-
-// Menu K1.09 "First Tests": codes 8 and 9 print the rule pair.
-void MainMenus::first_tests_menu() {
-  const MenuCode menu = MenuCode::top().entry(9);
-  for (;;) {
-    menu_step(con_, screens_.first_tests, p_.K1LANG, Base::kPrefix, p_.K1MEN2);
-    if ((p_.K1MEN2 >= 0 && p_.K1MEN2 <= 7) || p_.K1MEN2 == 10) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-    } else if (p_.K1MEN2 == 8 || p_.K1MEN2 == 9) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-      con_.write(rule_pair());
-    } else if (p_.K1MEN2 == 99) {
-      return;
-    }
-  }
-}
-
-}  // namespace
-
-const TopScreens& main_screens() {
-  static const TopScreens screens("MELQMAIN", kMainRemarks);
-  return screens;
-}
-
-namespace {
 
 void start_up(Melq& p) {
   Console& con = p.con();
@@ -118,10 +67,25 @@ void start_up(Melq& p) {
 
 }  // namespace
 
+const TopScreens& main_screens() {
+  static const TopScreens screens(kMain);
+  return screens;
+}
+
+// Codes 0 to 9 of K1.00 call the module functions; codes 8 and 9 of K1.09
+// print the rule pair.
 int MELQMAIN(Melq& program) {
   start_up(program);
+  Console& con = program.con();
+  const TopChoices choices = {
+      .settings = [&program](std::int32_t code) { call_module(program, code); },
+      .first_tests =
+          [&con](std::int32_t code) {
+            if (code == 8 || code == 9) con.write(rule_pair());
+          },
+  };
   std::array<char, kWordBufferSize> word;
-  MainMenus(program).run(word);
+  top_menus(program, main_screens(), choices, word);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // MELQMAIN, the main unit of the stream-format program: its start-up lines,
-// its menus K1.00 (which calls the module functions) and K1.09, beside the
-// top menus it shares with K1M99A.
+// then the top menus it shares with K1M99A, whose menu K1.00 calls the module
+// functions from main.
 #pragma once
 
 #include "melq/engine/program.h"
@@ -8,7 +8,7 @@
 
 namespace melq {
 
-// The screens of main's top menus, composed once for the whole run.
+// The screens of main's top menus, kept for the whole run.
 const TopScreens& main_screens();
 
 // Prints the start-up lines and runs the level-1 menu; returns 0 after its

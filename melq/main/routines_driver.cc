@@ -51,15 +51,10 @@ const std::string kUsage =
     "backslash. Where the routine takes a pointer or a buffer, @k passes the variable of\n"
     "argument k instead, an earlier one of the same kind.\n";
 
+using notation::ArgumentFrame;
 using notation::Kind;
 using notation::Parameter;
-
-// The caller's variables of one call; texts end with a zero byte.
-class Frame : public notation::ArgumentFrame {
- public:
-  Frame(std::span<const Parameter> parameters, std::span<const std::string_view> args)
-      : ArgumentFrame(parameters, args, notation::TextForm::kZeroEnded) {}
-};
+using notation::TextForm;
 
 constexpr Parameter kTstRn1fun[] = {{"F1PNTR", Kind::kValue, "1"},
                                     {"F1ARG1", Kind::kValue, "2"},
@@ -95,7 +90,17 @@ constexpr Parameter kIs4fun[] = {{"IVALU2", Kind::kPointer, "0"}, {"IVALU3", Kin
                                  {"IDATA2", Kind::kValue, "2"},   {"IDATA3", Kind::kValue, "3"},
                                  {"IDATA4", Kind::kValue, "4"}};
 
-constexpr Parameter kK1m99a[] = {{"K1LANG", Kind::kValue, "0"}};
+// The menu state block that K1M99A reads and changes.
+constexpr Parameter kStateBlock[] = {{"K1MEN1", Kind::kState, "0"},
+                                     {"K1MEN2", Kind::kState, "0"},
+                                     {"K1MEN3", Kind::kState, "0"},
+                                     {"K1MEN4", Kind::kState, "0"},
+                                     {"K1LANG", Kind::kState, "0"}};
+
+// The program's variables of the state block, in the order of kStateBlock.
+std::array<std::int32_t*, 5> state_block(melq::Melq& p) {
+  return {&p.K1MEN1, &p.K1MEN2, &p.K1MEN3, &p.K1MEN4, &p.K1LANG};
+}
 
 struct ThreadEntryName {
   std::string_view name;
@@ -114,7 +119,7 @@ void write_profile(Console& con) {
             "-bit, character code " + (CHAR_CODE_SIGNED ? "signed" : "unsigned") + "\n");
 }
 
-void write_call(Console& con, std::string_view routine, const Frame& frame) {
+void write_call(Console& con, std::string_view routine, const ArgumentFrame& frame) {
   write_profile(con);
   con.write(" Call: " + std::string(routine) + "(" + frame.arguments() + ")\n");
 }
@@ -123,37 +128,23 @@ void write_result(Console& con, std::string_view routine, std::int32_t result) {
   con.write(" " + std::string(routine) + " returned " + std::to_string(result) + "\n");
 }
 
-// The menu state block before and after K1M99A.
-struct StateBlock {
-  explicit StateBlock(const melq::Melq& p)
-      : values{p.K1MEN1, p.K1MEN2, p.K1MEN3, p.K1MEN4, p.K1LANG} {}
-  std::array<std::int32_t, 5> values;
-};
-
-std::string state_changes(const StateBlock& before, const StateBlock& after) {
-  static constexpr std::array<std::string_view, 5> kNames = {"K1MEN1", "K1MEN2", "K1MEN3", "K1MEN4",
-                                                             "K1LANG"};
-  std::string text;
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    if (before.values[i] == after.values[i]) continue;
-    text += " Changed: " + std::string(kNames[i]) + " = " + std::to_string(after.values[i]) +
-            " (was " + std::to_string(before.values[i]) + ")\n";
-  }
-  return text.empty() ? " Changed: nothing\n" : text;
-}
-
+// The state block starts with K1MEN1 to K1MEN4 at 0 and K1LANG as the
+// command line gives it.
 int run_k1m99a(Console& con, std::span<const std::string_view> args) {
-  Frame frame(kK1m99a, args);
+  std::vector<std::string_view> given = {"0", "0", "0", "0"};
+  given.insert(given.end(), args.begin(), args.end());
+  ArgumentFrame state(kStateBlock, given, TextForm::kZeroEnded);
   melq::Melq program(con, CMPTYP, COMPVAL, kCharCode);
-  program.K1LANG = frame.integer(0);
+  const std::array<std::int32_t*, 5> variables = state_block(program);
+  for (std::size_t i = 0; i < variables.size(); ++i) *variables[i] = state.integer(i);
   write_profile(con);
   con.write(" Call: K1M99A(DUMMY1 = 0, DUMMY2 = 0) with K1LANG = " +
             std::to_string(program.K1LANG) + "\n");
-  const StateBlock before(program);
   const std::int32_t result = melq::K1M99A(program, 0, 0);
   con.write("\n");
   write_result(con, "K1M99A", result);
-  con.write(state_changes(before, StateBlock(program)));
+  for (std::size_t i = 0; i < variables.size(); ++i) state.integer(i) = *variables[i];
+  con.write(state.changes());
   return 0;
 }
 
@@ -161,7 +152,7 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
   if (routine == "K1M99A") return run_k1m99a(con, args);
 
   if (routine == "TST_RN1FUN") {
-    Frame f(kTstRn1fun, args);
+    ArgumentFrame f(kTstRn1fun, args, TextForm::kZeroEnded);
     write_call(con, routine, f);
     write_result(con, routine,
                  melq::TST_RN1FUN(con, kCharCode, f.integer(0), f.integer(1), f.integer(2),
@@ -170,7 +161,7 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
     return 0;
   }
   if (routine == "RN1FUN") {
-    Frame f(kRn1fun, args);
+    ArgumentFrame f(kRn1fun, args, TextForm::kZeroEnded);
     write_call(con, routine, f);
     write_result(
         con, routine,
@@ -180,7 +171,7 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
   }
   for (const ThreadEntryName& entry : kThreadEntries) {
     if (routine != entry.name) continue;
-    Frame f(kThreadEntry, args);
+    ArgumentFrame f(kThreadEntry, args, TextForm::kZeroEnded);
     write_call(con, routine, f);
     write_result(con, routine,
                  entry.routine(con, f.integer(0), f.integer(1), f.integer(2), f.integer(3),
@@ -191,13 +182,13 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
     return 0;
   }
   if (routine == "TST_RN9THR") {
-    Frame f({}, args);
+    ArgumentFrame f({}, args, TextForm::kZeroEnded);
     write_call(con, routine, f);
     write_result(con, routine, melq::TST_RN9THR(con));
     return 0;
   }
   if (routine == "STRTST" || routine == "ST1FUN") {
-    Frame f(kText, args);
+    ArgumentFrame f(kText, args, TextForm::kZeroEnded);
     write_call(con, routine, f);
     const std::string_view text = melq::text_in(f.buffer(0));
     if (routine == "STRTST") {
@@ -210,8 +201,9 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
   }
   if (routine == "I04ST4" || routine == "IS4FUN") {
     const bool i04st4 = routine == "I04ST4";
-    Frame f(i04st4 ? std::span<const Parameter>(kI04st4) : std::span<const Parameter>(kIs4fun),
-            args);
+    ArgumentFrame f(
+        i04st4 ? std::span<const Parameter>(kI04st4) : std::span<const Parameter>(kIs4fun), args,
+        TextForm::kZeroEnded);
     write_call(con, routine, f);
     const auto copy = i04st4 ? melq::I04ST4 : melq::IS4FUN;
     write_result(con, routine,

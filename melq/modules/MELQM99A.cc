@@ -1,13 +1,11 @@
-// MELQM99A: the module function K1M99A, its menus K1.00 and K1.09 and the
-// print tests of K1.09.
+// MELQM99A: the module function K1M99A and the print tests of its menu
+// K1.09.
 #include "melq/modules/MELQM99A.h"
 
 #include <array>
-#include <span>
 #include <string>
 
-#include "melq/engine/menu_step.h"
-#include "melq/engine/reads.h"
+#include "melq/engine/screen.h"
 #include "melq/engine/text_buffer.h"
 #include "melq/routines/call_blocks.h"
 #include "melq/routines/phase_report.h"
@@ -23,10 +21,11 @@ namespace {
 
 // K1M99A's top screens lack main's remarks on rows 04 and 05 of the level-1
 // menu and 00 to 02 of K1.00, where row 00 reads "Settings" as in K1.01.
-constexpr TopRemarks kK1M99ARemarks = {
+constexpr TopUnit kK1M99A = {
+    .name = "MEWBMAIN",
     .level1_row04 = {"", "", ""},
     .level1_row05 = "",
-    .settings_rows = {"Settings", "", ""},
+    .settings_remarks = {"Settings", "", ""},
 };
 
 // Fill A: 14 calls of I04ST4 for CPP_OP9THR.
@@ -86,119 +85,75 @@ struct Locals {
   CallBlockData calls;
 };
 
-class K1M99AMenus : public TopMenus {
- public:
-  K1M99AMenus(Melq& program, Locals& locals)
-      : TopMenus(program, k1m99a_screens()), locals_(locals) {}
-
- private:
-  void settings_menu() override;
-  void first_tests_menu() override;
-  void code8_test();
-  void phase_report(int phase);
-  void code9_test();
-  void code10_test();
-
-  Locals& locals_;
-};
-
-// Menu K1.00: the language, K1LANG 0 to 2 on codes 10 to 12; the other codes
-// only report themselves.
-void K1M99AMenus::settings_menu() {
-  const MenuCode menu = MenuCode::top().entry(0);
-  for (;;) {
-    menu_step(con_, screens_.settings, p_.K1LANG, Base::kDecimal, p_.K1MEN2);
-    if (p_.K1MEN2 >= 0 && p_.K1MEN2 <= 9) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-    } else if (p_.K1MEN2 >= 10 && p_.K1MEN2 <= 12) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-      p_.K1LANG = p_.K1MEN2 - 10;
-    } else if (p_.K1MEN2 == 99) {
-      return;
-    }
-  }
-}
-
-// Menu K1.09 "First Tests", with the print tests of codes 8, 9 and 10.
-void K1M99AMenus::first_tests_menu() {
-  const MenuCode menu = MenuCode::top().entry(9);
-  for (;;) {
-    menu_step(con_, screens_.first_tests, p_.K1LANG, Base::kPrefix, p_.K1MEN2);
-    if (p_.K1MEN2 >= 0 && p_.K1MEN2 <= 7) {
-      header_line(con_, menu.entry(p_.K1MEN2));
-    } else if (p_.K1MEN2 == 8) {
-      header_line(con_, menu.entry(8));
-      con_.write(rule_pair());
-      code8_test();
-    } else if (p_.K1MEN2 == 9) {
-      header_line(con_, menu.entry(9));
-      con_.write(rule_pair());
-      code9_test();
-    } else if (p_.K1MEN2 == 10) {
-      header_line(con_, menu.entry(10));
-      con_.write(rule_pair());
-      code10_test();
-    } else if (p_.K1MEN2 == 99) {
-      return;
-    }
-  }
-}
-
-void K1M99AMenus::code8_test() {
-  locals_.F1ARG1 = 11;
-  locals_.F1ARG2 = 22;
-  locals_.F1ARG3 = 33;
-  store_text(locals_.F1ARG4, "ABCDEF");
-  phase_report(1);
-  phase_report(2);
-  append_text(locals_.F1ARG4, "GH");
-  phase_report(3);
-}
-
 // Lines 7 and 9 both show the address of the buffer F1ARG4: the buffer is
 // the variable itself.
-void K1M99AMenus::phase_report(int phase) {
+void phase_report(Console& con, CharCode char_code, const Locals& locals, int phase) {
   const PhaseReport report("K1MAIN", phase);
-  const std::string_view text = text_in(locals_.F1ARG4);
+  const std::string_view text = text_in(locals.F1ARG4);
   std::string lines;
-  lines += report.plain("F1ARG1", bits_of(locals_.F1ARG1));
-  lines += report.address("F1ARG1", address_bits(&locals_.F1ARG1)) + "\n";
-  lines += report.plain("F1ARG2", bits_of(locals_.F1ARG2));
-  lines += report.address("F1ARG2", address_bits(&locals_.F1ARG2)) + "\n";
-  lines += report.plain("F1ARG3", bits_of(locals_.F1ARG3));
-  lines += report.address("F1ARG3", address_bits(&locals_.F1ARG3)) + "\n";
-  lines += report.plain("F1ARG4", address_bits(locals_.F1ARG4.data()));
-  lines += report.behind("F1ARG4", bits_of(first_char_code(text, p_.char_code())));
-  lines += report.address("F1ARG4", address_bits(locals_.F1ARG4.data())) + "\n";
+  lines += report.plain("F1ARG1", bits_of(locals.F1ARG1));
+  lines += report.address("F1ARG1", address_bits(&locals.F1ARG1)) + "\n";
+  lines += report.plain("F1ARG2", bits_of(locals.F1ARG2));
+  lines += report.address("F1ARG2", address_bits(&locals.F1ARG2)) + "\n";
+  lines += report.plain("F1ARG3", bits_of(locals.F1ARG3));
+  lines += report.address("F1ARG3", address_bits(&locals.F1ARG3)) + "\n";
+  lines += report.plain("F1ARG4", address_bits(locals.F1ARG4.data()));
+  lines += report.behind("F1ARG4", bits_of(first_char_code(text, char_code)));
+  lines += report.address("F1ARG4", address_bits(locals.F1ARG4.data())) + "\n";
   lines += report.text("F1ARG4", text);
   lines += report.text_again("F1ARG4", text) + "\n\n";
-  con_.write(lines);
+  con.write(lines);
 }
 
-void K1M99AMenus::code9_test() {
-  fill_a(locals_.calls);
-  con_.write(large_call_block(LargeBlock::kCPP_OP9THR, locals_.calls));
-  fill_b_c(locals_.calls, 100);
-  con_.write(large_call_block(LargeBlock::kCPP_RN9THR, locals_.calls));
-  fill_b_c(locals_.calls, 1000);
-  con_.write(large_call_block(LargeBlock::kTST_RN9THR, locals_.calls));
-  fill_d(locals_.calls);
-  con_.write(small_call_block("XXX_THRFUN", locals_.calls));
+void code8_test(Console& con, CharCode char_code, Locals& locals) {
+  locals.F1ARG1 = 11;
+  locals.F1ARG2 = 22;
+  locals.F1ARG3 = 33;
+  store_text(locals.F1ARG4, "ABCDEF");
+  phase_report(con, char_code, locals, 1);
+  phase_report(con, char_code, locals, 2);
+  append_text(locals.F1ARG4, "GH");
+  phase_report(con, char_code, locals, 3);
 }
 
-void K1M99AMenus::code10_test() {
-  fill_d(locals_.calls);
-  con_.write(small_call_block("XXX_K1FUNC", locals_.calls));
+void code9_test(Console& con, CallBlockData& calls) {
+  fill_a(calls);
+  con.write(large_call_block(LargeBlock::kCPP_OP9THR, calls));
+  fill_b_c(calls, 100);
+  con.write(large_call_block(LargeBlock::kCPP_RN9THR, calls));
+  fill_b_c(calls, 1000);
+  con.write(large_call_block(LargeBlock::kTST_RN9THR, calls));
+  fill_d(calls);
+  con.write(small_call_block("XXX_THRFUN", calls));
+}
+
+void code10_test(Console& con, CallBlockData& calls) {
+  fill_d(calls);
+  con.write(small_call_block("XXX_K1FUNC", calls));
+}
+
+// Menu K1.09's print tests: the rule pair, then the test of the code.
+void first_tests_choice(Melq& p, Locals& locals, std::int32_t code) {
+  Console& con = p.con();
+  con.write(rule_pair());
+  if (code == 8) {
+    code8_test(con, p.char_code(), locals);
+  } else if (code == 9) {
+    code9_test(con, locals.calls);
+  } else if (code == 10) {
+    code10_test(con, locals.calls);
+  }
 }
 
 }  // namespace
 
 const TopScreens& k1m99a_screens() {
-  static const TopScreens screens("MEWBMAIN", kK1M99ARemarks);
+  static const TopScreens screens(kK1M99A);
   return screens;
 }
 
-// The entry lines, then the top menus.
+// The entry lines, then the top menus. Codes 0 to 9 of K1.00 only report
+// themselves; codes 8 to 10 of K1.09 run the print tests.
 std::int32_t K1M99A(Melq& program, [[maybe_unused]] std::int32_t DUMMY1,
                     [[maybe_unused]] std::int32_t DUMMY2) {
   Console& con = program.con();
@@ -208,7 +163,12 @@ std::int32_t K1M99A(Melq& program, [[maybe_unused]] std::int32_t DUMMY1,
   con.write("Hallo Hallo 001 !\n");
   program.K1LANG = 0;
   Locals locals;
-  K1M99AMenus(program, locals).run(locals.F1ARG4);
+  const TopChoices choices = {
+      .settings = [](std::int32_t) {},
+      .first_tests = [&program,
+                      &locals](std::int32_t code) { first_tests_choice(program, locals, code); },
+  };
+  top_menus(program, k1m99a_screens(), choices, locals.F1ARG4);
   return 0;
 }
 

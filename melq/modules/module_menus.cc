@@ -4,7 +4,7 @@
 #include <cassert>
 #include <string>
 
-#include "melq/engine/fields.h"
+#include "console/padding.h"
 #include "melq/engine/menu_step.h"
 #include "melq/engine/reads.h"
 #include "notation/menu_code.h"
@@ -18,11 +18,19 @@ namespace {
 
 constexpr int kModules = 10;
 
+// A name that carries a module's number in two digits: K1M03A, MELQM03A.
+std::string numbered_name(std::string_view prefix, int number) {
+  std::string name(prefix);
+  console::append_integer(name, number, 2, 2);
+  name += 'A';
+  return name;
+}
+
 // The names and the menu code that carry a module's number.
 struct Names {
   explicit Names(int number)
-      : function("K1M" + zero_filled(number, 2) + "A"),
-        unit("MELQM" + zero_filled(number, 2) + "A"),
+      : function(numbered_name("K1M", number)),
+        unit(numbered_name("MELQM", number)),
         code(MenuCode::top().entry(0).entry(number)) {}
 
   std::string function;  // K1M03A, in the ACTION lines
@@ -30,46 +38,15 @@ struct Names {
   MenuCode code;         // K1.00.03.MN.mn, the code of its top menu
 };
 
-ScreenDescription top_description(const Names& names) {
-  ScreenDescription d{.frame = Frame::kLarge,
-                      .unit = names.unit,
-                      .code = names.code,
-                      .rows = numbered_rows({20, "Settings"}, 0, 10000),
-                      .extra = {},
-                      .back = kReturnTop};
-  d.rows[9].remark = "First Tests";
-  return d;
-}
-
+// The settings menu's screen: row 00 reads "Settings", the language rows
+// follow row 09.
 ScreenDescription settings_description(const Names& names) {
   return {.frame = Frame::kSmall,
           .unit = names.unit,
           .code = names.code.entry(0),
           .rows = numbered_rows({100, "Settings"}, 0, 1000),
-          .extra = settings_rows(),
+          .extra = kLanguageRows,
           .back = kReturnSub};
-}
-
-// Sub-menu s (1 to 9); sub-menu 09 also lists code 10.
-ScreenDescription sub_description(const Names& names, int s) {
-  const ScreenDescription d{.frame = Frame::kSmall,
-                            .unit = names.unit,
-                            .code = names.code.entry(s),
-                            .rows = numbered_rows({s * 10000 + 100, "Any"}, s * 10000, 1000),
-                            .extra = {},
-                            .back = kReturnSub};
-  return s == 9 ? with_first_tests_rows(d) : d;
-}
-
-ModuleScreens build_module_screens(int number) {
-  const Names names(number);
-  ModuleScreens screens{
-      .top = ScreenSet(top_description(names)),
-      .settings = ScreenSet(settings_description(names)),
-      .sub = {},
-  };
-  for (int s = 1; s <= 9; ++s) screens.sub.emplace_back(sub_description(names, s));
-  return screens;
 }
 
 // Settings menu 00 (level 4): the language, K1LANG 0 to 2 on codes 10 to 12.
@@ -89,6 +66,17 @@ void settings_menu(Melq& p, const ModuleScreens& screens, const Names& names) {
   }
 }
 
+// Sub-menu s (1 to 9); sub-menu 09 also lists code 10.
+ScreenDescription sub_description(const Names& names, int s) {
+  const ScreenDescription d{.frame = Frame::kSmall,
+                            .unit = names.unit,
+                            .code = names.code.entry(s),
+                            .rows = numbered_rows({s * 10000 + 100, "Any"}, s * 10000, 1000),
+                            .extra = {},
+                            .back = kReturnSub};
+  return s == 9 ? with_first_tests_rows(d) : d;
+}
+
 // Sub-menus 01 to 09 (level 4): leaf choices with ACTION lines.
 void sub_menu(Melq& p, const ModuleScreens& screens, const Names& names, std::int32_t s) {
   Console& con = p.con();
@@ -102,6 +90,30 @@ void sub_menu(Melq& p, const ModuleScreens& screens, const Names& names, std::in
       return;
     }
   }
+}
+
+// The top menu (level 3): row 00 reads "Settings", row 09 "First Tests".
+ScreenDescription top_description(const Names& names) {
+  ScreenDescription d{.frame = Frame::kLarge,
+                      .unit = names.unit,
+                      .code = names.code,
+                      .rows = numbered_rows({20, "Settings"}, 0, 10000),
+                      .extra = {},
+                      .back = kReturnTop};
+  d.rows[9].remark = "First Tests";
+  return d;
+}
+
+ModuleScreens build_module_screens(int number) {
+  const Names names(number);
+  ModuleScreens screens{
+      .top = ScreenSet(top_description(names)),
+      .settings = ScreenSet(settings_description(names)),
+      .sub = {},
+  };
+  screens.sub.reserve(9);
+  for (int s = 1; s <= 9; ++s) screens.sub.emplace_back(sub_description(names, s));
+  return screens;
 }
 
 }  // namespace

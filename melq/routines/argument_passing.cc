@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "melq/engine/fields.h"
 #include "melq/engine/text_buffer.h"
 
 namespace melq {
@@ -69,7 +68,7 @@ std::int32_t TST_RN1FUN(Console& con, CharCode char_code, std::int32_t F1PNTR, s
   F1ARG1 = 10011;
   F1ARG2 = 20022;
   *F1ARG3 = 33333;
-  store_text(F1ARG4, left_justified(" Hallo 2  &z", kArgumentTextSize - 1));
+  store_padded(F1ARG4, " Hallo 2  &z", kArgumentTextSize - 1);
   replace_char(F1ARG4, 2, 'U');
   replace_char(F1ARG4, 3, 'V');
   tst_report(con, char_code, 3, F1PNTR, F1ARG1, F1ARG2, F1ARG3, F1ARG4);
@@ -82,7 +81,7 @@ std::int32_t RN1FUN(Console& con, CharCode char_code, std::int32_t F1ARG1, std::
   F1ARG1 = 101;
   F1ARG2 = 202;
   *F1ARG3 = 303;
-  store_text(F1ARG4, left_justified(" Changed 2  &z", kArgumentTextSize - 1));
+  store_padded(F1ARG4, " Changed 2  &z", kArgumentTextSize - 1);
   rn1_report(con, char_code, 2, F1ARG1, F1ARG2, F1ARG3, F1ARG4);
   return kResult;
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "melq/engine/fields.h"
+#include "console/padding.h"
 
 namespace melq {
 
@@ -40,12 +40,19 @@ std::int32_t first_char_code(std::string_view text, CharCode char_code) {
 }
 
 std::string hex_and_decimal(std::uint32_t bits) {
-  return right_justified(hex_digits(bits), kHexWidth) + "h " +
-         right_justified(static_cast<std::int32_t>(bits), kDecimalWidth);
+  std::string field;
+  console::append_right(field, hex_digits(bits), kHexWidth);
+  field += "h ";
+  console::append_integer(field, static_cast<std::int32_t>(bits), kDecimalWidth);
+  return field;
 }
 
-PhaseReport::PhaseReport(std::string_view routine, int phase)
-    : label_(" " + std::string(routine) + "(" + zero_filled(phase, 2) + "):") {}
+PhaseReport::PhaseReport(std::string_view routine, int phase) : label_(" ") {
+  label_ += routine;
+  label_ += '(';
+  console::append_integer(label_, phase, 2, 2);
+  label_ += "):";
+}
 
 std::string PhaseReport::plain(std::string_view name, std::uint32_t bits) const {
   return number_line("   ", name, bits);
@@ -74,8 +81,13 @@ std::string PhaseReport::number_line(std::string_view mark, std::string_view nam
 
 std::string PhaseReport::text_line(std::string_view mark, std::string_view name,
                                    std::string_view text) const {
-  return label_ + std::string(mark) + std::string(name) + " = [" +
-         left_justified(text, kTextWidth) + "]\n";
+  std::string line = label_;
+  line += mark;
+  line += name;
+  line += " = [";
+  console::append_left(line, text, kTextWidth);
+  line += "]\n";
+  return line;
 }
 
 }  // namespace melq

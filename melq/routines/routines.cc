@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "melq/engine/fields.h"
+#include "console/padding.h"
 #include "melq/engine/text_buffer.h"
 #include "melq/routines/argument_block.h"
 
@@ -111,10 +111,10 @@ std::int32_t thread_entry(const ThreadRoutine& routine, Console& con, std::int32
   con.write(argument_block_of(routine.first_label, values(ERROR2)));
 
   if (!routine.new_THRNAM.empty()) {
-    store_text(THRNAM, left_justified(routine.new_THRNAM, kThreadTextSize - 1));
+    store_padded(THRNAM, routine.new_THRNAM, kThreadTextSize - 1);
   }
   if (!routine.new_THRDAT.empty()) {
-    store_text(THRDAT, left_justified(routine.new_THRDAT, kThreadTextSize - 1));
+    store_padded(THRDAT, routine.new_THRDAT, kThreadTextSize - 1);
   }
   if (routine.sets_THRAR1_THRAR2) {
     THRAR1 = 11111;
@@ -128,7 +128,11 @@ std::int32_t thread_entry(const ThreadRoutine& routine, Console& con, std::int32
 }
 
 void text_print(Console& con, std::string_view label, std::string_view text) {
-  con.write("\n " + std::string(label) + ": [" + left_justified(text, 30) + "] (s) !\n");
+  con.write("\n ");
+  con.write(label);
+  con.write(": [");
+  con.write_field(console::append_left, text, 30);
+  con.write("] (s) !\n");
 }
 
 }  // namespace

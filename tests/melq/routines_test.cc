@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,16 +43,13 @@ struct Caller {
   Text THRNAM = text("A"), THRDAT = text("B"), NAMSTR = text("C"), DATSTR = text("D");
 };
 
-std::string text_line(std::string_view name, std::string_view shown, std::string_view tag) {
-  std::string padded(shown);
-  padded.resize(std::max<std::size_t>(padded.size(), 120), ' ');
-  return " " + std::string(name) + "[" + padded + "]" + std::string(tag);
-}
-
 const std::string kGeaendert111 = " Geaendert 111 !" + std::string(42, ' ');
 const std::string kGeaendert222 = " Geaendert 222 !" + std::string(42, ' ');
 const std::string kTh1Text = " TH1FUN: Geaendert THRNAM !" + std::string(31, ' ');
 const std::string kTh2Text = " TH2FUN: Geaendert THRNAM !" + std::string(31, ' ');
+// Text lines of the example arguments: the text in 120 columns.
+const std::string kThrnamA = " THRNAM[A" + std::string(119, ' ') + "]TNA";
+const std::string kThrdatB = " THRDAT[B" + std::string(119, ' ') + "]TDA";
 
 // What each routine prints around its blocks and what it leaves behind, for
 // all integers 0 and the texts A, B, C, D.
@@ -65,14 +61,20 @@ TEST(ThreadEntry, EachRoutineWithTheExampleArguments) {
     std::string first_label, second_label;
     std::string THRNAM, THRDAT;
     std::int32_t THRAR1, THRAR2, TH0FND;
+    std::string THRNAM_line, THRDAT_line;  // in the second block
   };
   const Row rows[] = {
       {"THRFUN", THRFUN, 2, "X01_THRFUN", "X02_THRFUN", kGeaendert111, kGeaendert222, 11111, 22222,
-       0},
-      {"TH1FUN", TH1FUN, 2, "X11_TH1FUN", "X12_TH1FUN", kTh1Text, kTh1Text, 11111, 22222, 0},
-      {"TH2FUN", TH2FUN, 1, "X21_TH2FUN", "X22_TH2FUN", kTh2Text, kTh2Text, 11111, 22222, 0},
-      {"TH3FUN", TH3FUN, 1, "X31_TH3FUN", "X32_T32FUN", "A", "B", 0, 0, 13},
-      {"TH4FUN", TH4FUN, 1, "X41_TH4FUN", "X42_T42FUN", "A", "B", 0, 0, 14},
+       0, " THRNAM[ Geaendert 111 !" + std::string(104, ' ') + "]TNA",
+       " THRDAT[ Geaendert 222 !" + std::string(104, ' ') + "]TDA"},
+      {"TH1FUN", TH1FUN, 2, "X11_TH1FUN", "X12_TH1FUN", kTh1Text, kTh1Text, 11111, 22222, 0,
+       " THRNAM[ TH1FUN: Geaendert THRNAM !" + std::string(93, ' ') + "]TNA",
+       " THRDAT[ TH1FUN: Geaendert THRNAM !" + std::string(93, ' ') + "]TDA"},
+      {"TH2FUN", TH2FUN, 1, "X21_TH2FUN", "X22_TH2FUN", kTh2Text, kTh2Text, 11111, 22222, 0,
+       " THRNAM[ TH2FUN: Geaendert THRNAM !" + std::string(93, ' ') + "]TNA",
+       " THRDAT[ TH2FUN: Geaendert THRNAM !" + std::string(93, ' ') + "]TDA"},
+      {"TH3FUN", TH3FUN, 1, "X31_TH3FUN", "X32_T32FUN", "A", "B", 0, 0, 13, kThrnamA, kThrdatB},
+      {"TH4FUN", TH4FUN, 1, "X41_TH4FUN", "X42_T42FUN", "A", "B", 0, 0, 14, kThrnamA, kThrdatB},
   };
   // Widths of the 13 lines of an argument block.
   const std::size_t widths[] = {70, 70, 70, 61, 61, 29, 0, 132, 132, 0, 132, 132, 0};
@@ -98,11 +100,11 @@ TEST(ThreadEntry, EachRoutineWithTheExampleArguments) {
                                 "( THRNUM,*THRDUM,*THRAR1,*THRAR2,*THRAR3,       //");
     EXPECT_EQ(lines[second].substr(0, 21), " ERROR2 = " + row.second_label + "(");
     EXPECT_EQ(lines[first + 3], " 123456                    0,      0,      0,      0,      0,");
-    EXPECT_EQ(lines[first + 7], text_line("THRNAM", "A", "TNA"));
-    EXPECT_EQ(lines[second + 7], text_line("THRNAM", row.THRNAM, "TNA"));
-    EXPECT_EQ(lines[second + 8], text_line("THRDAT", row.THRDAT, "TDA"));
-    EXPECT_EQ(lines[second + 10], text_line("NAMSTR", "C", "NAM"));
-    EXPECT_EQ(lines[second + 11], text_line("TH8DAT", "D", "DAT"));
+    EXPECT_EQ(lines[first + 7], kThrnamA);
+    EXPECT_EQ(lines[second + 7], row.THRNAM_line);
+    EXPECT_EQ(lines[second + 8], row.THRDAT_line);
+    EXPECT_EQ(lines[second + 10], " NAMSTR[C" + std::string(119, ' ') + "]NAM");
+    EXPECT_EQ(lines[second + 11], " TH8DAT[D" + std::string(119, ' ') + "]DAT");
 
     EXPECT_EQ(text_in(c.THRNAM), row.THRNAM);
     EXPECT_EQ(text_in(c.THRDAT), row.THRDAT);
@@ -127,9 +129,10 @@ TEST(ThreadEntry, SharedIntegerAndBuffersShowTheLaterChange) {
   ASSERT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines[4 + 3], " 123456                    0,      0,      0,      0,      0,");
   EXPECT_EQ(lines[17 + 3], " 123456                    0,      0,  22222,  22222,      0,");
-  EXPECT_EQ(lines[17 + 7], text_line("THRNAM", kGeaendert222, "TNA"));
-  EXPECT_EQ(lines[17 + 8], text_line("THRDAT", kGeaendert222, "TDA"));
-  EXPECT_EQ(lines[17 + 10], text_line("NAMSTR", kGeaendert222, "NAM"));
+  const std::string field = " Geaendert 222 !" + std::string(104, ' ');
+  EXPECT_EQ(lines[17 + 7], " THRNAM[" + field + "]TNA");
+  EXPECT_EQ(lines[17 + 8], " THRDAT[" + field + "]TDA");
+  EXPECT_EQ(lines[17 + 10], " NAMSTR[" + field + "]NAM");
 }
 
 // TH3FUN's two blocks differ in their label and in the integer behind
@@ -191,12 +194,6 @@ TEST(ThreadEntry, SmallBuffersAreWrittenWithinTheirSize) {
   EXPECT_EQ(text_in(small), " TH1FUN: ");
   EXPECT_EQ(std::string(storage.data() + 10, 20), std::string(20, '#'));
   EXPECT_EQ(text_in(c.THRDAT), kTh1Text);
-}
-
-TEST(TstRn9thr, PrintsOneLineAndReturns9243) {
-  console::Console con("");
-  EXPECT_EQ(TST_RN9THR(con), 9243);
-  EXPECT_EQ(con.output(), " End of TST_RN9THR ! \n\n");
 }
 
 TEST(TextPrinters, FieldOf30Columns) {

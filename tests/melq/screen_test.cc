@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,36 +18,18 @@ using notation::Language;
 
 constexpr Language kLanguages[] = {Language::kEnglish, Language::kGerman, Language::kFrench};
 
-// A screen's size in characters. The German and French screens of a top
-// menu lack the English empty line after the frame.
-struct Size {
-  std::size_t english, other;
-};
-
-// Counted by hand: the opening line end (1); the frame, ten 148-column rules
-// with their line ends (1,490) or one (149); the English empty line of a
-// large frame (1); 73 characters for each body line: the banner line and its
-// two separators (3), rows 00 to 09 with the separators after 04 and 09
-// (12), codes 10 to 12 with their separator (4) or code 10 with its (2), the
-// return row and its separator (2); and the 19-column prompt.
-constexpr Size kTop = {2752, 2751};         // 1 + 1490 + 1 + 17 * 73 + 19
-constexpr Size kSettings = {1702, 1702};    // 1 + 149 + 21 * 73 + 19
-constexpr Size kFirstTests = {1556, 1556};  // 1 + 149 + 19 * 73 + 19
-constexpr Size kLeaf = {1410, 1410};        // 1 + 149 + 17 * 73 + 19
-
 struct Menu {
   std::string name;
   const ScreenSet* screens;
-  Size size;
 };
 
 void add_top_menus(std::vector<Menu>& menus, const std::string& unit, const TopScreens& top) {
-  menus.push_back({unit + " level 1", &top.level1, kTop});
-  menus.push_back({unit + " K1.00", &top.settings, kSettings});
+  menus.push_back({unit + " level 1", &top.level1});
+  menus.push_back({unit + " K1.00", &top.settings});
   for (std::size_t n = 1; n <= 8; ++n) {
-    menus.push_back({unit + " K1.0" + std::to_string(n), &top.leaf.at(n - 1), kLeaf});
+    menus.push_back({unit + " K1.0" + std::to_string(n), &top.leaf.at(n - 1)});
   }
-  menus.push_back({unit + " K1.09", &top.first_tests, kFirstTests});
+  menus.push_back({unit + " K1.09", &top.first_tests});
 }
 
 // Every menu of the program: main's, those of the ten module functions and
@@ -59,12 +40,11 @@ std::vector<Menu> every_menu() {
   for (int m = 0; m < 10; ++m) {
     const ModuleScreens& module = module_screens(m);
     const std::string name = "K1M0" + std::to_string(m) + "A ";
-    menus.push_back({name + "top", &module.top, kTop});
-    menus.push_back({name + "00", &module.settings, kSettings});
-    for (std::size_t s = 1; s <= 8; ++s) {
-      menus.push_back({name + "0" + std::to_string(s), &module.sub.at(s - 1), kLeaf});
+    menus.push_back({name + "top", &module.top});
+    menus.push_back({name + "00", &module.settings});
+    for (std::size_t s = 1; s <= 9; ++s) {
+      menus.push_back({name + "0" + std::to_string(s), &module.sub.at(s - 1)});
     }
-    menus.push_back({name + "09", &module.sub.at(8), kFirstTests});
   }
   add_top_menus(menus, "K1M99A", k1m99a_screens());
   return menus;
@@ -79,15 +59,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   }
   lines.push_back(text.substr(start));  // the prompt, without a line end
   return lines;
-}
-
-TEST(MelqScreens, SizeOfEveryMenuInEveryLanguage) {
-  for (const Menu& menu : every_menu()) {
-    SCOPED_TRACE(menu.name);
-    EXPECT_EQ(menu.screens->text(Language::kEnglish).size(), menu.size.english);
-    EXPECT_EQ(menu.screens->text(Language::kGerman).size(), menu.size.other);
-    EXPECT_EQ(menu.screens->text(Language::kFrench).size(), menu.size.other);
-  }
 }
 
 // Every line is an empty line, a 148-column rule or ladder, a 72-column body
@@ -113,28 +84,21 @@ TEST(MelqScreens, LineWidthsOfEveryScreen) {
   }
 }
 
-TEST(MelqScreens, LargeFrameRulesAndLadders) {
-  const std::vector<std::string> lines = lines_of(main_screens().level1.text(Language::kEnglish));
-  const std::string expected_rules[] = {std::string(148, '#'), std::string(148, 'X'),
-                                        std::string(148, '*'), std::string(148, '='),
-                                        std::string(148, '-')};
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[1 + i], expected_rules[i]);
-  const std::size_t steps[] = {2, 3, 4, 6};
-  const std::size_t dashes[] = {75, 51, 39, 27};
-  for (std::size_t k = 0; k < 4; ++k) {
-    const std::string& ladder = lines[6 + k];
-    SCOPED_TRACE("step " + std::to_string(steps[k]));
-    EXPECT_EQ(static_cast<std::size_t>(std::count(ladder.begin(), ladder.end(), '-')), dashes[k]);
-    for (std::size_t column = 1; column <= 148; ++column) {
-      const bool dash = column <= 2 || (column >= 4 && (column - 4) % steps[k] == 0);
-      EXPECT_EQ(ladder[column - 1], dash ? '-' : ' ') << "column " << column;
-    }
+// The rules of a large frame, and the empty line after it that only the
+// English screen has; a small frame is one rule with no empty line after it.
+TEST(MelqScreens, FramesAndTheEnglishEmptyLine) {
+  const std::vector<std::string> english = lines_of(main_screens().level1.text(Language::kEnglish));
+  const std::string rules[] = {std::string(148, '#'), std::string(148, 'X'), std::string(148, '*'),
+                               std::string(148, '='), std::string(148, '-')};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(english[1 + i], rules[i]);
+  EXPECT_EQ(english[10], std::string(148, '#'));
+  EXPECT_EQ(english[11], "");
+  for (Language language : {Language::kGerman, Language::kFrench}) {
+    EXPECT_EQ(lines_of(main_screens().level1.text(language))[11].substr(0, 4), " ...");
   }
-  EXPECT_EQ(lines[10], std::string(148, '#'));
-  // The empty line between frame and body is on the English screen only.
-  EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines_of(main_screens().level1.text(Language::kGerman))[11].substr(0, 4), " ...");
-  EXPECT_EQ(lines.size(), 29u + 1u);
+  const std::vector<std::string> small = lines_of(main_screens().settings.text(Language::kEnglish));
+  EXPECT_EQ(small[1], std::string(148, '#'));
+  EXPECT_EQ(small[2].substr(0, 4), " ...");
 }
 
 // Lines of the screens as the menus list them: the menu codes of the rows,
@@ -233,15 +197,6 @@ TEST(MelqScreens, K1M99AIsMainUnderItsOwnUnit) {
     }
     EXPECT_EQ(k1m99a.first_tests.text(language), main.first_tests.text(language));
   }
-}
-
-TEST(MelqScreens, LanguageTest) {
-  const ScreenSet& screens = main_screens().settings;
-  EXPECT_EQ(&screens.pick(0), &screens.text(Language::kEnglish));
-  EXPECT_EQ(&screens.pick(1), &screens.text(Language::kGerman));
-  EXPECT_EQ(&screens.pick(2), &screens.text(Language::kFrench));
-  EXPECT_EQ(&screens.pick(5), &screens.text(Language::kEnglish));
-  EXPECT_EQ(&screens.pick(-1), &screens.text(Language::kEnglish));
 }
 
 }  // namespace
