@@ -70,7 +70,7 @@ int Console::peek_waiting() {
   return in_[pos_];
 }
 
-void Console::skip_line() {
+void Console::skip_to_line_end() {
   for (;;) {
     const std::string_view rest = buffered();
     const void* end = std::memchr(rest.data(), '\n', rest.size());

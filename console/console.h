@@ -97,7 +97,13 @@ class Console {
   void take(std::size_t n) { pos_ += n; }
 
   // Takes the input through the next line end, or to the end of the input.
-  void skip_line();
+  void skip_line() {
+    if (pos_ < len_ && in_[pos_] == '\n') {
+      ++pos_;  // the line ends right here, as it mostly does after an item
+    } else {
+      skip_to_line_end();
+    }
+  }
 
   // Runs a program's body and returns its exit status: the body's own once
   // all its output is written, or that of a Stop thrown by the body or by
@@ -126,6 +132,7 @@ class Console {
   // write is wide.
   static constexpr std::size_t kFieldRoom = 4096;
 
+  void skip_to_line_end();
   bool refill();
   int get_waiting();
   int peek_waiting();

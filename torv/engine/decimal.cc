@@ -4,12 +4,11 @@
 #include <cfloat>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 
 #ifdef MENU_HAVE_FAST_FLOAT
 #include <fast_float/fast_float.h>
-#else
-#include <cstdlib>
 #endif
 
 // The conversion is correctly rounded only where every operation on doubles
@@ -19,28 +18,23 @@ static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated in double precisi
 
 namespace torv {
 
-namespace {
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// The nearest 8-byte real to the positive decimal number `text`, in C
-// syntax ("digits" "e" "exponent") and closed by a zero byte; `large` tells
-// an overflow from an underflow.
-double convert(const char* text, const char* end, bool large) {
-  double value = 0.0;
+double nearest_double(const char* text, const char* end) {
 #ifdef MENU_HAVE_FAST_FLOAT
+  double value = 0.0;
   const fast_float::from_chars_result r = fast_float::from_chars(text, end, value);
-  if (r.ec == std::errc::result_out_of_range) value = large ? kInfinity : 0.0;
+  // Versions that call a value out of range an error leave the infinity or
+  // zero to the C library.
+  if (r.ec == std::errc() && r.ptr == end) return value;
 #else
-  // Correctly rounded in the C locale the programs run in; an overflow gives
-  // infinity, an underflow the nearest subnormal or zero.
   (void)end;
-  (void)large;
-  value = std::strtod(text, nullptr);
 #endif
-  return value;
+  // Correctly rounded in the C locale the programs run in: an overflow gives
+  // infinity, an underflow the nearest subnormal or zero.
+  return std::strtod(text, nullptr);
 }
 
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
 
 double Decimal::nearest(bool negative, std::int64_t exponent) const {
@@ -70,7 +64,7 @@ double Decimal::nearest(bool negative, std::int64_t exponent) const {
     text[n++] = 'e';
     char* end = std::to_chars(text + n, text + sizeof text - 1, e).ptr;
     *end = '\0';
-    magnitude = convert(text, end, point > 0);
+    magnitude = nearest_double(text, end);
   }
   return negative ? -magnitude : magnitude;
 }

@@ -1,10 +1,19 @@
-// A decimal number as the record format's reader collects it, digit by
-// digit, and its nearest 8-byte real.
+// The record format's decimal conversion: the nearest 8-byte real to a
+// decimal number, from its text or from its digits as a reader collects
+// them one by one.
 #pragma once
 
 #include <cstdint>
 
 namespace torv {
+
+// The nearest 8-byte real to the positive decimal number [text, end) in C
+// syntax (digits with at most one point, at least one digit, an optional
+// "e" or "E", sign and digits), an exact tie going to the even neighbour;
+// beyond the largest finite real infinity, below half the smallest
+// subnormal zero. The byte at `end` must be one that no number continues
+// with (a zero byte, a blank, a separator, a line end).
+double nearest_double(const char* text, const char* end);
 
 class Decimal {
  public:

@@ -11,10 +11,8 @@ namespace {
 
 constexpr std::uint32_t kBillion = 1000000000;
 
-// Digits kept before rounding: the 40 shown, the one that decides, and
-// room for the rest of a nine-digit chunk.
+// Digits kept before rounding: the 40 shown and the one that decides.
 constexpr int kKept = 41;
-static_assert(kKept >= 9);
 
 // An unsigned integer of limbs of Limb, least significant first, with Wide
 // twice as wide: enough for 2^1024 and for a fraction of 1126 bits times
@@ -105,59 +103,79 @@ using Fraction = Big<std::uint64_t, Product128>;
 using Fraction = Big<std::uint32_t, std::uint64_t>;
 #endif
 
-// The nine decimal digits of a value below 10^9, two at a time.
-void write_nine_digits(char* out, std::uint32_t value) {
+// The two decimal digits of a value below 100.
+void write_two_digits(char* out, std::uint32_t value) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  for (int i = 7; i > 0; i -= 2) {
-    const std::uint32_t pair = value % 100;
-    value /= 100;
-    std::memcpy(out + i, kPairs + 2 * pair, 2);
-  }
-  out[0] = static_cast<char>('0' + value);
+  std::memcpy(out, kPairs + 2 * value, 2);
 }
 
-// The significant digits as they come, the first kKept of them kept, and
-// whether any later one is nonzero.
+// The nine decimal digits of a value below 10^9: the first, then two halves
+// of four, each two pairs, so that few divisions wait for each other.
+void write_nine_digits(char* out, std::uint32_t value) {
+  const std::uint32_t first = value / 100000000;
+  const std::uint32_t rest = value % 100000000;
+  const std::uint32_t high = rest / 10000;
+  const std::uint32_t low = rest % 10000;
+  out[0] = static_cast<char>('0' + first);
+  write_two_digits(out + 1, high / 100);
+  write_two_digits(out + 3, high % 100);
+  write_two_digits(out + 5, low / 100);
+  write_two_digits(out + 7, low % 100);
+}
+
+// How many decimal digits a value below 10^9 has (1 for 0).
+int digit_count(std::uint32_t value) {
+  int n = 1;
+  for (std::uint32_t bound = 10; n < 9 && value >= bound; bound *= 10) ++n;
+  return n;
+}
+
+// The significant digits as they come, nine at a time, the first kKept of
+// them kept, and whether any later one is nonzero.
 class DigitSink {
  public:
   int count() const { return count_; }
   bool full() const { return count_ >= kKept; }
 
+  // Adds the nine digits of a chunk, or from its first nonzero one when no
+  // digit came before; returns how many leading zeros were left out. A
+  // chunk is written whole where it lies: the digits past the kept ones only
+  // tell, being zero or not, how the kept ones round.
+  int add_chunk(std::uint32_t chunk) {
+    int skipped = 0;
+    if (count_ == 0) {
+      if (chunk == 0) return 9;
+      skipped = 9 - digit_count(chunk);
+    }
+    if (count_ >= kKept) {
+      if (chunk != 0) sticky_ = true;
+      return skipped;
+    }
+    // Its leading zeros, if left out, fall before the first kept digit.
+    write_nine_digits(kept_ + count_ - skipped, chunk);
+    count_ += 9 - skipped;
+    return skipped;
+  }
+
+  // Adds one digit.
   void add(char digit) {
     if (count_ < kKept) {
-      kept_[count_] = digit;
+      kept_[count_++] = digit;
     } else if (digit != '0') {
       sticky_ = true;
     }
-    ++count_;
-  }
-
-  // Adds the nine digits of a chunk, or from its first nonzero one when no
-  // digit came before; returns how many leading zeros were left out.
-  int add_chunk(std::uint32_t chunk) {
-    char text[9];
-    write_nine_digits(text, chunk);
-    int from = 0;
-    if (count_ == 0) {
-      while (from < 9 && text[from] == '0') ++from;
-    }
-    const int n = 9 - from;
-    if (count_ + n <= kKept) {
-      std::memcpy(kept_ + count_, text + from, static_cast<std::size_t>(n));
-      count_ += n;
-    } else {
-      for (int i = from; i < 9; ++i) add(text[i]);
-    }
-    return from;
   }
 
   void set_sticky() { sticky_ = true; }
 
   // The 40 digits rounded; `exponent` goes up by one when they carry over.
   void round(Digits40& out, int& exponent) {
+    for (int i = kKept; i < count_; ++i) {
+      if (kept_[i] != '0') sticky_ = true;
+    }
     while (count_ < kKept) kept_[count_++] = '0';
     const char decider = kept_[40];
     const bool up = decider > '5' || (decider == '5' && (sticky_ || (kept_[39] - '0') % 2 == 1));
@@ -174,7 +192,10 @@ class DigitSink {
   }
 
  private:
-  char kept_[kKept];
+  // The kept digits, with room before them for the leading zeros of a first
+  // chunk and after them for the rest of the chunk that passes them.
+  char buffer_[8 + kKept + 8];
+  char* const kept_ = buffer_ + 8;
   int count_ = 0;
   bool sticky_ = false;
 };
@@ -214,11 +235,15 @@ Digits40 exact_digits(double magnitude) {
     Fraction fraction(k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m, 0);
     int position = 0;  // fraction digits made so far
     if (whole != 0) {
-      char text[20];
-      int n = 0;
-      for (std::uint64_t w = whole; w != 0; w /= 10) text[n++] = static_cast<char>('0' + w % 10);
-      exponent = n - 1;
-      while (n > 0) sink.add(text[--n]);
+      // Below 2^53: two chunks at most.
+      const auto high = static_cast<std::uint32_t>(whole / kBillion);
+      const auto low = static_cast<std::uint32_t>(whole % kBillion);
+      if (high != 0) {
+        exponent = 17 - sink.add_chunk(high);
+        sink.add_chunk(low);
+      } else {
+        exponent = 8 - sink.add_chunk(low);
+      }
     }
     while (!sink.full() && !fraction.zero()) {
       const bool first = sink.count() == 0;

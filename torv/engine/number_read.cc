@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -48,15 +49,31 @@ int lower(int c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
+// Whether the eight bytes at `p` are all digits: each byte's high half is 3
+// and adding 6 to it carries into no high half.
+bool eight_digits(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  constexpr std::uint64_t kHighHalves = 0xf0f0f0f0f0f0f0f0u;
+  constexpr std::uint64_t kThrees = 0x3030303030303030u;
+  return (bytes & kHighHalves) == kThrees &&
+         ((bytes + 0x0606060606060606u) & kHighHalves) == kThrees;
+}
+
 // The bytes of an item, as the scan below takes them, come from one of two
-// sources with the same three calls: peek() (the next byte, or kEnd),
-// take() (takes it and returns it) and, for the message, nothing more.
+// sources with the same calls: peek() (the next byte, or kEnd) and take()
+// (takes it and returns it); mantissa() when the mantissa begins (after the
+// sign and any repeat factor) and digit() for each of its digits; and
+// number(), the value of the mantissa and exponent scanned.
 //
 // Bytes already read from the system, in place: the scan of a number that
 // lies whole in them takes nothing from the console until it has ended, and
-// then takes its length at once. Past them peek() gives kOutside, which ends
-// no item and begins none, so an item that reaches past them fails here and
-// is read again from the console.
+// then takes its length at once; its digits stay where they lie and are
+// converted from there. Past them peek() gives kOutside, which ends no item
+// and begins none, so an item that reaches past them fails here and is read
+// again from the console. So does a number whose exponent is not written as
+// in C (a letter D or Q, or a sign alone), which these bytes cannot be
+// converted from as they lie.
 class Buffered {
  public:
   static constexpr int kOutside = -2;
@@ -67,13 +84,32 @@ class Buffered {
   int take() { return static_cast<unsigned char>(*at_++); }
   const char* at() const { return at_; }
 
+  void mantissa() { mantissa_ = at_; }
+  void digit(int, bool) {}
+
+  // Takes the digits that follow, eight at a time where eight lie there;
+  // returns whether there was one.
+  bool take_digits(bool) {
+    const char* start = at_;
+    while (end_ - at_ >= 8 && eight_digits(at_)) at_ += 8;
+    while (at_ < end_ && is_digit(static_cast<unsigned char>(*at_))) ++at_;
+    return at_ != start;
+  }
+  std::optional<double> number(bool negative, std::int64_t, bool c_exponent) const {
+    if (!c_exponent) return std::nullopt;
+    const double magnitude = nearest_double(mantissa_, at_);
+    return negative ? -magnitude : magnitude;
+  }
+
  private:
   const char* at_;
   const char* end_;
+  const char* mantissa_ = nullptr;
 };
 
 // The item taken from the console byte by byte, reading more input as it
-// needs; it keeps the count of its bytes and the first few for the message.
+// needs; it keeps the count of its bytes and the first few for the message,
+// and the digits of its mantissa for the conversion.
 class Item {
  public:
   Item(Console& con, const char* wanted) : con_(con), wanted_(wanted) {}
@@ -85,6 +121,20 @@ class Item {
     if (shown_len_ < console::kShownBytes) shown_[shown_len_++] = static_cast<char>(c);
     ++length_;
     return c;
+  }
+
+  void mantissa() { decimal_.clear(); }
+  void digit(int c, bool fraction) { decimal_.add_digit(c, fraction); }
+
+  // Takes the digits that follow into the mantissa; returns whether there
+  // was one.
+  bool take_digits(bool fraction) {
+    bool any = false;
+    for (; is_digit(peek()); any = true) digit(take(), fraction);
+    return any;
+  }
+  std::optional<double> number(bool negative, std::int64_t exponent, bool) const {
+    return decimal_.nearest(negative, exponent);
   }
 
   // Passes over blank lines and the blanks before the item. Returns false
@@ -139,6 +189,7 @@ class Item {
   char shown_[console::kShownBytes];
   std::size_t shown_len_ = 0;
   std::uint64_t length_ = 0;
+  Decimal decimal_;
 };
 
 // A count of digits that stops growing once it passes `limit`.
@@ -242,54 +293,63 @@ NumberScan scan_word_value(Source& in, bool negative) {
 }
 
 // One item of the number read, from its first byte to the byte that ends it
-// (not taken). `decimal` is the scan's own, empty at the start.
+// (not taken).
 template <class Source>
-NumberScan scan_number(Source& in, Decimal& decimal) {
+NumberScan scan_number(Source& in) {
   // 1. The repeat factor, or the first digits of the mantissa.
-  const Lead lead = scan_repeat_factor(in, [&](int c) { decimal.add_digit(c, false); });
+  in.mantissa();
+  const Lead lead = scan_repeat_factor(in, [&](int c) { in.digit(c, false); });
   if (lead == Lead::kNull) return {Outcome::kNull, 0.0};
   if (lead == Lead::kBad) return bad(Outcome::kBadRepeat);
-  if (lead == Lead::kFactor) decimal.clear();  // the digits were the factor's
+  if (lead == Lead::kFactor) in.mantissa();  // the digits were the factor's
   bool any_digit = lead == Lead::kDigits;
 
   // 2. The sign, before any digit.
   bool negative = false;
-  if (!any_digit && is_sign(in.peek())) negative = in.take() == '-';
+  if (!any_digit && is_sign(in.peek())) {
+    negative = in.take() == '-';
+    in.mantissa();
+  }
 
   // 3. "inf", "infinity" or "nan" in place of the mantissa.
   if (!any_digit && (lower(in.peek()) == 'i' || lower(in.peek()) == 'n')) {
     return scan_word_value(in, negative);
   }
 
-  // 4. The rest of the mantissa: digits, with one point among them.
-  bool point = false;
-  for (int c = in.peek(); is_digit(c) || (c == '.' && !point); c = in.peek()) {
+  // 4. The rest of the mantissa: digits, a point and digits.
+  if (!any_digit) any_digit = in.take_digits(false);
+  if (in.peek() == '.') {
     in.take();
-    if (c == '.') {
-      point = true;
-    } else {
-      any_digit = true;
-      decimal.add_digit(c, point);
-    }
+    if (in.take_digits(true)) any_digit = true;
   }
   if (!any_digit) return bad();
 
   // 5. The end of the item, or the exponent: a letter and an optional sign,
   // or a sign alone, then one or more digits up to the end of the item.
-  if (ends_item(in.peek())) return {Outcome::kValue, decimal.nearest(negative, 0)};
-  if (is_exponent_letter(in.peek())) {
-    in.take();
-  } else if (!is_sign(in.peek())) {
-    return bad();
+  std::int64_t exponent = 0;
+  bool c_exponent = true;  // none, or "e" or "E" and the rest as in C
+  if (!ends_item(in.peek())) {
+    const int c = in.peek();
+    if (is_exponent_letter(c)) {
+      c_exponent = c == 'e' || c == 'E';
+      in.take();
+    } else if (is_sign(c)) {
+      c_exponent = false;
+    } else {
+      return bad();
+    }
+    bool down = false;
+    if (is_sign(in.peek())) down = in.take() == '-';
+    if (!is_digit(in.peek())) return bad();
+    Count digits(Decimal::kExponentBound);
+    while (is_digit(in.peek())) digits.add(in.take());
+    if (!ends_item(in.peek())) return bad();
+    exponent = Decimal::bounded(static_cast<std::int64_t>(digits.value()));
+    if (down) exponent = -exponent;
   }
-  bool down = false;
-  if (is_sign(in.peek())) down = in.take() == '-';
-  if (!is_digit(in.peek())) return bad();
-  Count digits(Decimal::kExponentBound);
-  while (is_digit(in.peek())) digits.add(in.take());
-  if (!ends_item(in.peek())) return bad();
-  const std::int64_t e = Decimal::bounded(static_cast<std::int64_t>(digits.value()));
-  return {Outcome::kValue, decimal.nearest(negative, down ? -e : e)};
+  const std::optional<double> value = in.number(negative, exponent, c_exponent);
+  if (!value) return bad();
+  return {Outcome::kValue, *value};
 }
 
 // One item of the pause read: an optional sign and digits within the signed
@@ -332,16 +392,14 @@ std::optional<double> read_number(Console& con) {
   std::optional<double> number;
   if (item.find()) {
     // An item that lies whole in the input read so far is scanned where it
-    // lies; one that reaches past it, or fails, is scanned again from the
-    // console, which reads on as far as the item goes.
-    Decimal decimal;
+    // lies; one that reaches past it, or fails there, is scanned again from
+    // the console, which reads on as far as the item goes.
     Buffered buffered(con.buffered());
-    NumberScan scan = scan_number(buffered, decimal);
+    NumberScan scan = scan_number(buffered);
     if (scan.outcome == Outcome::kValue || scan.outcome == Outcome::kNull) {
       con.take(static_cast<std::size_t>(buffered.at() - con.buffered().data()));
     } else {
-      decimal.clear();
-      scan = scan_number(item, decimal);
+      scan = scan_number(item);
       if (scan.outcome != Outcome::kValue && scan.outcome != Outcome::kNull) {
         item.fail(reason_of(scan.outcome));
       }
