@@ -60,19 +60,18 @@ Field integer_field(std::int32_t value, bool plus) {
 namespace {
 
 // The first 40 significant digits of a magnitude, exact and rounded to
-// nearest, ties to even. Two exact conversions serve: exact_digits, whose
-// integer arithmetic is the faster one (on 32-bit builds by far) for
-// magnitudes from 2^-129 to 2^128, where the numbers a user types lie, and
-// to_chars beyond, where exact_digits would work through hundreds of digits.
+// nearest, ties to even: exact_digits where it is the faster, to_chars
+// beyond, where exact_digits would work through hundreds of digits.
 Digits40 forty_digits(double magnitude) {
   Digits40 out{};
   if (magnitude == 0) {
     std::memset(out.digits, '0', sizeof out.digits);
     return out;
   }
-  int binary_exponent = 0;
-  std::frexp(magnitude, &binary_exponent);
-  if (binary_exponent >= -128 && binary_exponent <= 128) return exact_digits(magnitude);
+  // Where exact_digits is the faster (see its header): the magnitude's
+  // exponent of two, as its biased exponent gives it.
+  const int exponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+  if (exponent >= kExactDigitsFrom && exponent < kExactDigitsBelow) return exact_digits(magnitude);
 
   // to_chars gives "d.<39 digits>e+XX" or "e-XXX".
   char text[64];

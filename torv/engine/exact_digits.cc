@@ -16,7 +16,7 @@ constexpr int kKept = 41;
 
 // An unsigned integer of limbs of Limb, least significant first, with Wide
 // twice as wide: enough for 2^1024 and for a fraction of 1126 bits times
-// 10^9.
+// one chunk (10^18 or 10^9, below).
 template <class Limb, class Wide>
 class Big {
  public:
@@ -93,8 +93,9 @@ class Big {
 
 // Integers are turned into digits by dividing by 10^9, which takes a
 // two-limb dividend, so their limbs are of 32 bits. The digits of a
-// fraction come from multiplying by 10^9, done in 64-bit limbs where the
-// compiler has a 128-bit product.
+// fraction come from multiplying by a chunk: by 10^18, 18 digits a step, in
+// 64-bit limbs where the compiler has a 128-bit product, else by 10^9 in
+// 32-bit limbs.
 using Integer = Big<std::uint32_t, std::uint64_t>;
 #ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Product128;
@@ -126,15 +127,15 @@ void write_nine_digits(char* out, std::uint32_t value) {
   write_two_digits(out + 7, low % 100);
 }
 
-// How many decimal digits a value below 10^9 has (1 for 0).
+// How many decimal digits a value below 10^9 has (1 for 0): a count of
+// comparisons rather than a loop, whose end the processor cannot foresee.
 int digit_count(std::uint32_t value) {
-  int n = 1;
-  for (std::uint32_t bound = 10; n < 9 && value >= bound; bound *= 10) ++n;
-  return n;
+  return 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000) +
+         (value >= 100000) + (value >= 1000000) + (value >= 10000000) + (value >= 100000000);
 }
 
-// The significant digits as they come, nine at a time, the first kKept of
-// them kept, and whether any later one is nonzero.
+// The significant digits as they come, in chunks of nine, the first kKept
+// of them kept, and whether any later one is nonzero.
 class DigitSink {
  public:
   int count() const { return count_; }
@@ -160,23 +161,12 @@ class DigitSink {
     return skipped;
   }
 
-  // Adds one digit.
-  void add(char digit) {
-    if (count_ < kKept) {
-      kept_[count_++] = digit;
-    } else if (digit != '0') {
-      sticky_ = true;
-    }
-  }
-
   void set_sticky() { sticky_ = true; }
 
   // The 40 digits rounded; `exponent` goes up by one when they carry over.
   void round(Digits40& out, int& exponent) {
-    for (int i = kKept; i < count_; ++i) {
-      if (kept_[i] != '0') sticky_ = true;
-    }
-    while (count_ < kKept) kept_[count_++] = '0';
+    for (int i = kKept; i < count_; ++i) sticky_ |= kept_[i] != '0';
+    if (count_ < kKept) std::memset(kept_ + count_, '0', static_cast<std::size_t>(kKept - count_));
     const char decider = kept_[40];
     const bool up = decider > '5' || (decider == '5' && (sticky_ || (kept_[39] - '0') % 2 == 1));
     std::memcpy(out.digits, kept_, 40);
@@ -229,7 +219,7 @@ Digits40 exact_digits(double magnitude) {
     exponent = digits - 1;
   } else {
     // An integer part of at most 53 bits, then the fraction f / 2^k, whose
-    // digits come nine at a time from f times 10^9.
+    // digits come a chunk at a time (18 or 9 digits) from f times the chunk.
     const int k = -q;
     const std::uint64_t whole = k < 64 ? m >> k : 0;
     Fraction fraction(k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m, 0);

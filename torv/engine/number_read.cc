@@ -1,5 +1,6 @@
 #include "torv/engine/number_read.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,14 @@ bool is_separator(int c) {
   return c == ',' || c == '/' || c == ';';
 }
 bool ends_item(int c) {
-  return is_blank(c) || is_separator(c) || c == '\n' || c == Console::kEnd;
+  // The blanks, separators and the line end as bits of one word: one test
+  // for the byte that follows every item.
+  constexpr std::uint64_t kEnders = std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t' |
+                                    std::uint64_t{1} << '\r' | std::uint64_t{1} << '\n' |
+                                    std::uint64_t{1} << ',' | std::uint64_t{1} << '/' |
+                                    std::uint64_t{1} << ';';
+  if (c == Console::kEnd) return true;
+  return static_cast<unsigned>(c) < 64 && (kEnders >> c & 1) != 0;
 }
 bool is_digit(int c) {
   return c >= '0' && c <= '9';
@@ -47,6 +55,13 @@ bool is_exponent_letter(int c) {
 }
 int lower(int c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// The magnitude negated when `negative`, by its sign bit: numbers of either
+// sign come in no order a branch could foresee.
+double with_sign(double magnitude, bool negative) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) ^ std::uint64_t{negative}
+                                                                             << 63);
 }
 
 // Whether the eight bytes at `p` are all digits: each byte's high half is 3
@@ -97,8 +112,7 @@ class Buffered {
   }
   std::optional<double> number(bool negative, std::int64_t, bool c_exponent) const {
     if (!c_exponent) return std::nullopt;
-    const double magnitude = nearest_double(mantissa_, at_);
-    return negative ? -magnitude : magnitude;
+    return with_sign(nearest_double(mantissa_, at_), negative);
   }
 
  private:
