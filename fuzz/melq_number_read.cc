@@ -40,7 +40,7 @@ void fuzz_number_reads(const std::uint8_t* data, std::size_t size, Base base) {
       continue;
     }
     require(got.outcome == Outcome::kNotANumber, "an item that is no number is found");
-    require(got.taken == input.substr(want.item, want.next - want.item),
+    require(got.taken.view() == input.substr(want.item, want.next - want.item),
             "only the sign and 0x are taken");
     // The message quotes at most 40 bytes of the item and looks at one more.
     // Checked for the first few such items only: the stop is slow to throw.

@@ -108,7 +108,7 @@ NumberRead not_a_number(NumberRead read, std::string_view reason) {
 // included) and builds the message that quotes them. The rest of a longer
 // item is not read: an endless item must not keep the program reading.
 std::string not_a_number_message(Console& con, const NumberRead& read) {
-  std::string item = read.taken;
+  std::string item(read.taken.view());
   while (item.size() < kShownBytes) {
     const int c = con.peek();
     if (c == Console::kEnd || is_white_space(c)) break;
@@ -143,7 +143,7 @@ NumberRead read_number(Console& con, Base base) {
   bool negative = false;
   if (con.peek() == '+' || con.peek() == '-') {
     negative = con.peek() == '-';
-    read.taken += static_cast<char>(con.get());
+    read.taken.add(static_cast<char>(con.get()));
   }
 
   // The base: 0x or 0X for hexadecimal, a leading 0 for octal (that 0 is the
@@ -151,9 +151,9 @@ NumberRead read_number(Console& con, Base base) {
   int radix = 10;
   bool have_digit = false;
   if (base == Base::kPrefix && con.peek() == '0') {
-    read.taken += static_cast<char>(con.get());
+    read.taken.add(static_cast<char>(con.get()));
     if (con.peek() == 'x' || con.peek() == 'X') {
-      read.taken += static_cast<char>(con.get());
+      read.taken.add(static_cast<char>(con.get()));
       radix = 16;
       if (digit_value(con.peek(), radix) < 0) {
         return not_a_number(std::move(read), "no hexadecimal digit after 0x");
@@ -178,7 +178,7 @@ NumberRead read_number(Console& con, Base base) {
 
   read.outcome = NumberRead::Outcome::kNumber;
   read.value = magnitude.saturated(negative);
-  read.taken.clear();
+  read.taken = {};
   return read;
 }
 

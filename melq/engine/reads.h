@@ -19,6 +19,20 @@ enum class Base {
   kDecimal,  // always decimal: a leading 0 is an ordinary digit
 };
 
+// The characters a read takes of an item before it knows the item is no
+// number: a sign, a "0" and an "x" at most. Held in place: a read that
+// stops leaves nothing to destroy on the way to the stop.
+class Taken {
+ public:
+  void add(char c) { text_[size_++] = c; }
+  std::string_view view() const { return {text_, size_}; }
+  bool empty() const { return size_ == 0; }
+
+ private:
+  char text_[3];
+  std::size_t size_ = 0;
+};
+
 // What one number read found.
 struct NumberRead {
   enum class Outcome { kNumber, kEnd, kNotANumber };
@@ -28,7 +42,7 @@ struct NumberRead {
   // kNotANumber: the characters of the item that the read took before it
   // failed (a sign, "0x"), and why the item is no number where that is more
   // than "it does not begin with a digit" (else empty).
-  std::string taken;
+  Taken taken;
   std::string_view reason;
 };
 

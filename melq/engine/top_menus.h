@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -36,12 +35,32 @@ struct TopScreens {
   ScreenSet first_tests;        // K1.09, whose banner line names MEWBMAIN for both units
 };
 
+// What a unit does with a code: a callable of the unit's, which the menus
+// call while it lives and neither copy nor keep. Nothing to allocate and
+// nothing to destroy, also when a read's stop unwinds the menus.
+class CodeAction {
+ public:
+  template <class Callable>
+  CodeAction(const Callable& callable)
+      : callable_(&callable),
+        call_([](const void* c, std::int32_t code) { (*static_cast<const Callable*>(c))(code); }) {}
+  // A temporary callable would be gone before the menus call it.
+  template <class Callable>
+  CodeAction(const Callable&& callable) = delete;
+
+  void operator()(std::int32_t code) const { call_(callable_, code); }
+
+ private:
+  const void* callable_;
+  void (*call_)(const void*, std::int32_t);
+};
+
 // What one unit's menus do with the codes in which main and K1M99A differ.
 struct TopChoices {
   // Codes 0 to 9 of K1.00, after their header line.
-  std::function<void(std::int32_t code)> settings;
+  CodeAction settings;
   // Codes 8, 9 and 10 of K1.09, after their header line.
-  std::function<void(std::int32_t code)> first_tests;
+  CodeAction first_tests;
 };
 
 // Runs the level-1 menu on `screens` until its closing dialog, which reads

@@ -77,13 +77,11 @@ const TopScreens& main_screens() {
 int MELQMAIN(Melq& program) {
   start_up(program);
   Console& con = program.con();
-  const TopChoices choices = {
-      .settings = [&program](std::int32_t code) { call_module(program, code); },
-      .first_tests =
-          [&con](std::int32_t code) {
-            if (code == 8 || code == 9) con.write(rule_pair());
-          },
+  const auto settings = [&program](std::int32_t code) { call_module(program, code); };
+  const auto first_tests = [&con](std::int32_t code) {
+    if (code == 8 || code == 9) con.write(rule_pair());
   };
+  const TopChoices choices = {.settings = settings, .first_tests = first_tests};
   std::array<char, kWordBufferSize> word;
   top_menus(program, main_screens(), choices, word);
   return 0;

@@ -163,11 +163,11 @@ std::int32_t K1M99A(Melq& program, [[maybe_unused]] std::int32_t DUMMY1,
   con.write("Hallo Hallo 001 !\n");
   program.K1LANG = 0;
   Locals locals;
-  const TopChoices choices = {
-      .settings = [](std::int32_t) {},
-      .first_tests = [&program,
-                      &locals](std::int32_t code) { first_tests_choice(program, locals, code); },
+  const auto settings = [](std::int32_t) {};
+  const auto first_tests = [&program, &locals](std::int32_t code) {
+    first_tests_choice(program, locals, code);
   };
+  const TopChoices choices = {.settings = settings, .first_tests = first_tests};
   top_menus(program, k1m99a_screens(), choices, locals.F1ARG4);
   return 0;
 }
