@@ -289,6 +289,9 @@ Result run(const Deliverable& d, const Case& c, const Program& what, const std::
     std::tie(err, child_err) = make_pipe();
   }
   const bool ignore_sigpipe = c.out == Out::kReaderLeaves || c.out == Out::kNoReader;
+  // Closed before the program starts: closed after, it might take a short
+  // output before its reader is gone.
+  if (c.out == Out::kNoReader) out.reset();
 
   std::vector<std::string> args{d.path};
   args.insert(args.end(), what.args.begin(), what.args.end());
@@ -318,7 +321,6 @@ Result run(const Deliverable& d, const Case& c, const Program& what, const std::
   child_in.reset();
   child_out.reset();
   child_err.reset();
-  if (c.out == Out::kNoReader) out.reset();
 
   const auto deadline = Clock::now() + kTimeLimit;
   std::size_t fed = 0;
