@@ -37,7 +37,7 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
 
-double Decimal::nearest(bool negative, std::int64_t exponent) const {
+double Decimal::nearest(std::int64_t exponent) const {
   const std::int64_t point = bounded(point_ + exponent);
   // The digits as an integer times ten to the power `scale`.
   const std::int64_t scale = point - count_;
@@ -66,7 +66,7 @@ double Decimal::nearest(bool negative, std::int64_t exponent) const {
     *end = '\0';
     magnitude = nearest_double(text, end);
   }
-  return negative ? -magnitude : magnitude;
+  return magnitude;
 }
 
 }  // namespace torv

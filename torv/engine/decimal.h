@@ -47,10 +47,9 @@ class Decimal {
   }
 
   // The nearest 8-byte real to the number times ten to the power `exponent`,
-  // negated when `negative`; an exact tie goes to the even neighbour. Beyond
-  // the largest finite real it is infinity, below half the smallest
-  // subnormal zero, each of the number's sign.
-  double nearest(bool negative, std::int64_t exponent) const;
+  // an exact tie going to the even neighbour. Beyond the largest finite real
+  // it is infinity, below half the smallest subnormal zero.
+  double nearest(std::int64_t exponent) const;
 
   // Bound of decimal exponents: far beyond any that still matters, far below
   // the overflow of int64 when two are added.

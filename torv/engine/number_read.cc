@@ -79,7 +79,7 @@ bool eight_digits(const char* p) {
 // sources with the same calls: peek() (the next byte, or kEnd) and take()
 // (takes it and returns it); mantissa() when the mantissa begins (after the
 // sign and any repeat factor) and digit() for each of its digits; and
-// number(), the value of the mantissa and exponent scanned.
+// magnitude(), the value of the mantissa and exponent scanned.
 //
 // Bytes already read from the system, in place: the scan of a number that
 // lies whole in them takes nothing from the console until it has ended, and
@@ -110,9 +110,9 @@ class Buffered {
     while (at_ < end_ && is_digit(static_cast<unsigned char>(*at_))) ++at_;
     return at_ != start;
   }
-  std::optional<double> number(bool negative, std::int64_t, bool c_exponent) const {
+  std::optional<double> magnitude(std::int64_t, bool c_exponent) const {
     if (!c_exponent) return std::nullopt;
-    return with_sign(nearest_double(mantissa_, at_), negative);
+    return nearest_double(mantissa_, at_);
   }
 
  private:
@@ -147,8 +147,8 @@ class Item {
     for (; is_digit(peek()); any = true) digit(take(), fraction);
     return any;
   }
-  std::optional<double> number(bool negative, std::int64_t exponent, bool) const {
-    return decimal_.nearest(negative, exponent);
+  std::optional<double> magnitude(std::int64_t exponent, bool) const {
+    return decimal_.nearest(exponent);
   }
 
   // Passes over blank lines and the blanks before the item. Returns false
@@ -361,9 +361,9 @@ NumberScan scan_number(Source& in) {
     exponent = Decimal::bounded(static_cast<std::int64_t>(digits.value()));
     if (down) exponent = -exponent;
   }
-  const std::optional<double> value = in.number(negative, exponent, c_exponent);
-  if (!value) return bad();
-  return {Outcome::kValue, *value};
+  const std::optional<double> magnitude = in.magnitude(exponent, c_exponent);
+  if (!magnitude) return bad();
+  return {Outcome::kValue, with_sign(*magnitude, negative)};
 }
 
 // One item of the pause read: an optional sign and digits within the signed
