@@ -80,7 +80,7 @@ std::uint64_t digit_sum(std::string_view field) {
 }
 
 std::uint64_t run_program(const std::string& lines, std::size_t count) {
-  console::Console con(lines);
+  console::Console con("TORVMAIN", lines);
   std::uint64_t sum = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<double> d = torv::read_number(con);

@@ -1,8 +1,9 @@
 # Runs one transcript: feeds INPUT to PROGRAM and compares standard output with
 # OUTPUT byte for byte, the exit status with STATUS and standard error with
 # the file ERR names (a line "[usage]" in it standing for the lines of
-# usage.txt beside it), or, when there is no such file, checks that standard
-# error is empty. MASK, when set, is a regular expression for values that
+# usage.txt beside it, and "[program]" for the file name of PROGRAM, where
+# one walk runs on several programs that each say their own name), or, when
+# there is no such file, checks that standard error is empty. MASK, when set, is a regular expression for values that
 # change from run to run: each of its matches in the program's standard
 # output keeps its first group, followed by " <masked>", before it is
 # compared; OUTPUT holds the text so replaced.
@@ -53,6 +54,8 @@ if(DEFINED ERR AND EXISTS ${ERR})
     file(READ ${folder}/usage.txt usage)
     string(REPLACE "[usage]\n" "${usage}" expected_err_text "${expected_err_text}")
   endif()
+  cmake_path(GET PROGRAM FILENAME program_name)
+  string(REPLACE "[program]" "${program_name}" expected_err_text "${expected_err_text}")
   set(expected_err ${WORK}.expected_err)
   file(WRITE ${expected_err} "${expected_err_text}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected_err} ${actual_err}

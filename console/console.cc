@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,22 +24,30 @@ int wait_for(int fd, short events) {
 }  // namespace
 
 Console::Console(int in_fd, int out_fd, int err_fd, std::string_view program)
-    : in_fd_(in_fd),
-      out_fd_(out_fd),
-      err_fd_(err_fd),
+    : in_fd_(in_fd), out_fd_(out_fd), err_fd_(err_fd), program_(program) {}
+
+Console::Console(std::string_view program, std::string input, std::size_t chunk)
+    : memory_(true),
       program_(program),
-      in_(new unsigned char[kInputChunk]),
-      capacity_(kInputChunk) {
-  out_.reserve(kOutputLimit + kInputChunk);
+      input_(std::move(input)),
+      chunk_(std::clamp<std::size_t>(chunk, 1, std::max<std::size_t>(input_.size(), 1))) {
+  // The pages for the largest read, and one more without access after them.
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  map_size_ = (chunk_ + page - 1) / page * page + page;
+  void* map =
+      ::mmap(nullptr, map_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  map_ = static_cast<unsigned char*>(map);
+  ::mprotect(map_ + map_size_ - page, page, PROT_NONE);
 }
 
-Console::Console(std::string input, std::size_t chunk)
-    : memory_(true),
-      in_(new unsigned char[input.size()]),
-      capacity_(input.size()),
-      len_(std::min(chunk, input.size())),
-      chunk_(std::max<std::size_t>(chunk, 1)) {
-  std::copy(input.begin(), input.end(), in_.get());
+Console::~Console() {
+  if (map_ != nullptr) ::munmap(map_, map_size_);
+}
+
+void Console::prepare() {
+  if (memory_) return;
+  out_.reserve(kOutputLimit + kInputChunk);
 }
 
 void Console::flush() {
@@ -84,18 +93,16 @@ void Console::skip_to_line_end() {
 }
 
 bool Console::refill() {
-  if (memory_) {
-    if (len_ == capacity_) return false;
-    len_ += std::min(chunk_, capacity_ - len_);
-    return true;
-  }
+  if (memory_) return refill_memory();
   if (ended_) return false;
   // The read may wait for the user: everything written so far, the prompt
   // included, must be on the terminal first.
   flush();
+  if (!buffer_) buffer_.reset(new unsigned char[kInputChunk]);
   for (;;) {
-    ssize_t n = ::read(in_fd_, in_.get(), capacity_);
+    ssize_t n = ::read(in_fd_, buffer_.get(), kInputChunk);
     if (n > 0) {
+      in_ = buffer_.get();
       pos_ = 0;
       len_ = static_cast<std::size_t>(n);
       return true;
@@ -108,8 +115,22 @@ bool Console::refill() {
     if (failure == EINTR) continue;
     if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(in_fd_, POLLIN);
     if (failure == 0) continue;
-    throw Stop{program_ + ": cannot read standard input: " + std::strerror(failure) + "\n"};
+    throw Stop{std::string(program_) + ": cannot read standard input: " + std::strerror(failure) +
+               "\n"};
   }
+}
+
+bool Console::refill_memory() {
+  const std::size_t n = std::min(chunk_, input_.size() - handed_);
+  if (n == 0) return false;
+  // The bytes end where the page without access begins.
+  unsigned char* at = map_ + map_size_ - static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) - n;
+  std::memcpy(at, input_.data() + handed_, n);
+  handed_ += n;
+  in_ = at;
+  pos_ = 0;
+  len_ = n;
+  return true;
 }
 
 void Console::write_fd(int fd, std::string_view text, std::string_view what) {
@@ -124,15 +145,14 @@ void Console::write_fd(int fd, std::string_view text, std::string_view what) {
     if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(fd, POLLOUT);
     if (failure == 0) continue;
     if (fd == err_fd_) throw Stop{};  // nowhere left to say so
-    throw Stop{program_ + ": cannot write " + std::string(what) + ": " + std::strerror(failure) +
-               "\n"};
+    throw Stop{std::string(program_) + ": cannot write " + std::string(what) + ": " +
+               std::strerror(failure) + "\n"};
   }
 }
 
-int Console::report(const Stop& stop) noexcept {
+int Console::report(std::string_view message) noexcept {
   try {
-    if (!stop.message.empty()) error(stop.message);
-    return stop.status;
+    if (!message.empty()) error(message);
   } catch (const Stop& failure) {
     // Standard output failed on the way: say that instead, if standard
     // error still takes it.
@@ -142,10 +162,19 @@ int Console::report(const Stop& stop) noexcept {
       } catch (const Stop&) {
       }
     }
-    return failure.status;
   } catch (...) {
-    return kStopStatus;
   }
+  return kStopStatus;
+}
+
+int Console::report_out_of_memory() noexcept {
+  // Made without the heap, which has just failed.
+  char message[128];
+  constexpr std::string_view kText = ": out of memory\n";
+  const std::size_t n = std::min(program_.size(), sizeof message - kText.size());
+  std::memcpy(message, program_.data(), n);
+  std::memcpy(message + n, kText.data(), kText.size());
+  return report(std::string_view(message, n + kText.size()));
 }
 
 }  // namespace console

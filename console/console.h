@@ -5,21 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
 namespace console {
 
 // Exit status of a program that cannot go on: an error stop of a read, an
-// input that cannot be read or an output that cannot be written.
+// input that cannot be read, an output that cannot be written or memory
+// that cannot be had.
 inline constexpr int kStopStatus = 2;
 
 // Thrown where the program cannot go on. Console::finish writes `message`
 // (when not empty) to standard error after all earlier output and returns
-// `status`.
+// kStopStatus.
 struct Stop {
   std::string message;
-  int status = kStopStatus;
 };
 
 class Console {
@@ -39,18 +40,28 @@ class Console {
   // standard output stops with "<program>: cannot read standard input: ..."
   // or "...: cannot write standard output: ...", a failed write of standard
   // error with no message. A descriptor that would block is waited for.
+  // `program` must outlive the console (a literal, say). Nothing is
+  // allocated here: the buffers are taken on first use, where finish()
+  // reports a failure.
   Console(int in_fd, int out_fd, int err_fd, std::string_view program);
 
-  // An in-memory console that reads `input` and collects what is written.
-  // The input is handed out `chunk` bytes a read, as a pipe may hand it out
-  // in pieces; by default all at once.
-  explicit Console(std::string input, std::size_t chunk = SIZE_MAX);
+  // An in-memory console of `program` that reads `input` and collects what
+  // is written. The input is handed out `chunk` bytes a read (by default all
+  // at once), as a descriptor hands it out: each read replaces the bytes of
+  // the one before, and the byte after those handed out cannot be read at
+  // all (it lies on a page without access), so code that looks past them
+  // fails at once instead of seeing the rest of the input.
+  Console(std::string_view program, std::string input, std::size_t chunk = SIZE_MAX);
 
   // Output still buffered is not written here: finish() or flush() does,
   // where a failure can be reported.
-  ~Console() = default;
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
+
+  // The name that begins every message of the program: "TORVMAIN",
+  // "melq-routines-200701".
+  std::string_view program() const { return program_; }
 
   // Appends text to standard output. The buffer is handed to the system
   // before it would grow past kOutputLimit.
@@ -92,7 +103,7 @@ class Console {
   // The input bytes read from the system and not yet taken, without reading
   // more (empty when a read would be needed); take(n) takes the first n.
   std::string_view buffered() const {
-    return {reinterpret_cast<const char*>(in_.get()) + pos_, len_ - pos_};
+    return {reinterpret_cast<const char*>(in_) + pos_, len_ - pos_};
   }
   void take(std::size_t n) { pos_ += n; }
 
@@ -106,16 +117,20 @@ class Console {
   }
 
   // Runs a program's body and returns its exit status: the body's own once
-  // all its output is written, or that of a Stop thrown by the body or by
-  // the console, after the Stop's message.
+  // all its output is written, or kStopStatus after the message of a Stop
+  // thrown by the body or by the console. Memory that cannot be had stops
+  // the same way, with "<program>: out of memory".
   template <class Body>
   int finish(Body&& body) {
     try {
+      prepare();
       const int status = body();
       flush();
       return status;
     } catch (const Stop& stop) {
-      return report(stop);
+      return report(stop.message);
+    } catch (const std::bad_alloc&) {
+      return report_out_of_memory();
     }
   }
 
@@ -132,23 +147,33 @@ class Console {
   // write is wide.
   static constexpr std::size_t kFieldRoom = 4096;
 
+  void prepare();
   void skip_to_line_end();
   bool refill();
+  bool refill_memory();
   int get_waiting();
   int peek_waiting();
   void write_fd(int fd, std::string_view text, std::string_view what);
-  int report(const Stop& stop) noexcept;
+  int report(std::string_view message) noexcept;
+  int report_out_of_memory() noexcept;
 
   bool memory_ = false;
   int in_fd_ = -1, out_fd_ = -1, err_fd_ = -1;
-  std::string program_;
-  // The input read so far and not taken; left uninitialised until read into,
-  // so that a short run does not touch pages it never uses.
-  std::unique_ptr<unsigned char[]> in_;
-  std::size_t capacity_ = 0;
+  std::string_view program_;
+  // The input bytes of the last read; in_[pos_] is the next one, len_ the
+  // count. On descriptors they lie in buffer_, left uninitialised until read
+  // into, so that a short run does not touch pages it never uses.
+  const unsigned char* in_ = nullptr;
   std::size_t pos_ = 0, len_ = 0;
-  std::size_t chunk_ = 0;  // in-memory: bytes a read hands out
+  std::unique_ptr<unsigned char[]> buffer_;
   bool ended_ = false;
+  // In-memory: the whole input, how much of it is handed out, the bytes a
+  // read hands out, and the mapping whose last page has no access.
+  std::string input_;
+  std::size_t handed_ = 0;
+  std::size_t chunk_ = 0;
+  unsigned char* map_ = nullptr;
+  std::size_t map_size_ = 0;
   std::string out_;
   std::string err_;
 };

@@ -23,7 +23,7 @@ void fuzz_number_reads(const std::uint8_t* data, std::size_t size, Base base) {
   const ::melq::Base read_base =
       base == Base::kPrefix ? ::melq::Base::kPrefix : ::melq::Base::kDecimal;
   using Outcome = ::melq::NumberRead::Outcome;
-  console::Console con{std::string(input)};
+  console::Console con{"MELQMAIN", std::string(input)};
   std::size_t pos = 0;
   int stops = 0;
   for (;;) {
@@ -45,7 +45,7 @@ void fuzz_number_reads(const std::uint8_t* data, std::size_t size, Base base) {
     // The message quotes at most 40 bytes of the item and looks at one more.
     // Checked for the first few such items only: the stop is slow to throw.
     if (++stops <= 8) {
-      console::Console menu{std::string(input.substr(want.item, 41))};
+      console::Console menu{"MELQMAIN", std::string(input.substr(want.item, 41))};
       try {
         ::melq::read_menu_number(menu, read_base);
         require(false, "the menu read stops");

@@ -52,7 +52,7 @@ struct Run {
 };
 
 Run run(std::string input) {
-  console::Console con(std::move(input));
+  console::Console con("MELQMAIN", std::move(input));
   melq::Melq program(con, 200701, 333333);
   Run r;
   try {

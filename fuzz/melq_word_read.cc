@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t buffer_size = data[0] < 0x80 ? data[0] % 16 + 1 : melq::kWordBufferSize;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  console::Console con{std::string(input)};
+  console::Console con{"MELQMAIN", std::string(input)};
   std::unique_ptr<char[]> buffer(new char[buffer_size]);
   const std::span<char> span(buffer.get(), buffer_size);
   std::size_t pos = 0;

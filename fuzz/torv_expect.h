@@ -60,7 +60,7 @@ void check_bad_item_message(const std::string& message, std::string_view item,
 template <class Read, class Expect, class Same>
 void check_reads(std::string_view input, Read read, std::string_view wanted, Expect expect,
                  Same same) {
-  console::Console con{std::string(input)};
+  console::Console con{"TORVMAIN", std::string(input)};
   std::size_t pos = 0;
   for (;;) {
     const ReadLine line = next_read_line(input, pos);

@@ -33,7 +33,7 @@ struct Run {
 };
 
 Run run(std::string input) {
-  console::Console con(std::move(input));
+  console::Console con("TORVMAIN", std::move(input));
   torv::Torv program(con);
   try {
     torv::TORVMAIN(program, 300701);

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -32,10 +33,23 @@ using console::Console;
 constexpr melq::CharCode kCharCode =
     CHAR_CODE_SIGNED ? melq::CharCode::kSigned : melq::CharCode::kUnsigned;
 
-const std::string kName = "melq-routines-" + std::to_string(CMPTYP);
+// "melq-routines-" and the profile's CMPTYP, made by the compiler: the
+// name is there before anything is allocated, for every message.
+constexpr auto kNameText = [] {
+  constexpr std::string_view kPrefix = "melq-routines-";
+  std::array<char, kPrefix.size() + 11> text{};
+  std::size_t n = kPrefix.copy(text.data(), kPrefix.size());
+  char digits[11];
+  std::size_t count = 0;
+  for (std::int64_t v = CMPTYP; count == 0 || v != 0; v /= 10)
+    digits[count++] = static_cast<char>('0' + v % 10);
+  while (count > 0) text[n++] = digits[--count];
+  return std::pair{text, n};
+}();
+constexpr std::string_view kName(kNameText.first.data(), kNameText.second);
 
-const std::string kUsage =
-    "usage: " + kName +
+// The usage, after the line that says what was wrong.
+constexpr std::string_view kUsage =
     " ROUTINE [ARGUMENT...]\n"
     "  TST_RN1FUN [F1PNTR F1ARG1 F1ARG2 F1ARG3 [F1ARG4]]   defaults 1 2 3 4 ABC\n"
     "  RN1FUN [F1ARG1 F1ARG2 F1ARG3 [F1ARG4]]              defaults 2 3 4 ABC\n"
@@ -227,7 +241,8 @@ int main(int argc, char** argv) {
     try {
       return run(con, routine, args);
     } catch (const notation::BadArgument& failure) {
-      throw console::Stop{kName + ": " + failure.message + "\n" + kUsage};
+      throw console::Stop{std::string(con.program()) + ": " + failure.message +
+                          "\nusage: " + std::string(con.program()) + std::string(kUsage)};
     }
   });
 }

@@ -3,8 +3,9 @@
 #include <array>
 #include <cassert>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
-#include "console/padding.h"
 #include "melq/engine/menu_step.h"
 #include "melq/engine/reads.h"
 #include "notation/menu_code.h"
@@ -19,30 +20,42 @@ namespace {
 constexpr int kModules = 10;
 
 // A name that carries a module's number in two digits: K1M03A, MELQM03A.
-std::string numbered_name(std::string_view prefix, int number) {
-  std::string name(prefix);
-  console::append_integer(name, number, 2, 2);
-  name += 'A';
-  return name;
-}
+// Held in place: a read's stop unwinds the module's frame with nothing in it
+// to destroy.
+class NumberedName {
+ public:
+  NumberedName(std::string_view prefix, int number) : size_(prefix.size() + 3) {
+    assert(size_ <= text_.size() && number >= 0 && number <= 99);
+    prefix.copy(text_.data(), prefix.size());
+    text_[prefix.size()] = static_cast<char>('0' + number / 10);
+    text_[prefix.size() + 1] = static_cast<char>('0' + number % 10);
+    text_[prefix.size() + 2] = 'A';
+  }
+  std::string_view view() const { return {text_.data(), size_}; }
+
+ private:
+  std::array<char, 8> text_{};
+  std::size_t size_;
+};
 
 // The names and the menu code that carry a module's number.
 struct Names {
   explicit Names(int number)
-      : function(numbered_name("K1M", number)),
-        unit(numbered_name("MELQM", number)),
+      : function("K1M", number),
+        unit("MELQM", number),
         code(MenuCode::top().entry(0).entry(number)) {}
 
-  std::string function;  // K1M03A, in the ACTION lines
-  std::string unit;      // MELQM03A, on the banner lines
-  MenuCode code;         // K1.00.03.MN.mn, the code of its top menu
+  NumberedName function;  // K1M03A, in the ACTION lines
+  NumberedName unit;      // MELQM03A, on the banner lines
+  MenuCode code;          // K1.00.03.MN.mn, the code of its top menu
 };
+static_assert(std::is_trivially_destructible_v<Names>);
 
 // The settings menu's screen: row 00 reads "Settings", the language rows
 // follow row 09.
 ScreenDescription settings_description(const Names& names) {
   return {.frame = Frame::kSmall,
-          .unit = names.unit,
+          .unit = std::string(names.unit.view()),
           .code = names.code.entry(0),
           .rows = numbered_rows({100, "Settings"}, 0, 1000),
           .extra = kLanguageRows,
@@ -56,9 +69,9 @@ void settings_menu(Melq& p, const ModuleScreens& screens, const Names& names) {
   for (;;) {
     menu_step(con, screens.settings, p.K1LANG, Base::kDecimal, p.K1MEN4);
     if (p.K1MEN4 >= 0 && p.K1MEN4 <= 9) {
-      action_line(con, names.function, menu.entry(p.K1MEN4));
+      action_line(con, names.function.view(), menu.entry(p.K1MEN4));
     } else if (p.K1MEN4 >= 10 && p.K1MEN4 <= 12) {
-      action_line(con, names.function, menu.entry(p.K1MEN4));
+      action_line(con, names.function.view(), menu.entry(p.K1MEN4));
       p.K1LANG = p.K1MEN4 - 10;
     } else if (p.K1MEN4 == 99) {
       return;
@@ -69,7 +82,7 @@ void settings_menu(Melq& p, const ModuleScreens& screens, const Names& names) {
 // Sub-menu s (1 to 9); sub-menu 09 also lists code 10.
 ScreenDescription sub_description(const Names& names, int s) {
   const ScreenDescription d{.frame = Frame::kSmall,
-                            .unit = names.unit,
+                            .unit = std::string(names.unit.view()),
                             .code = names.code.entry(s),
                             .rows = numbered_rows({s * 10000 + 100, "Any"}, s * 10000, 1000),
                             .extra = {},
@@ -85,7 +98,7 @@ void sub_menu(Melq& p, const ModuleScreens& screens, const Names& names, std::in
   for (;;) {
     menu_step(con, screen, p.K1LANG, Base::kPrefix, p.K1MEN4);
     if (p.K1MEN4 >= 0 && p.K1MEN4 <= 9) {
-      action_line(con, names.function, menu.entry(p.K1MEN4));
+      action_line(con, names.function.view(), menu.entry(p.K1MEN4));
     } else if (p.K1MEN4 == 99) {
       return;
     }
@@ -95,7 +108,7 @@ void sub_menu(Melq& p, const ModuleScreens& screens, const Names& names, std::in
 // The top menu (level 3): row 00 reads "Settings", row 09 "First Tests".
 ScreenDescription top_description(const Names& names) {
   ScreenDescription d{.frame = Frame::kLarge,
-                      .unit = names.unit,
+                      .unit = std::string(names.unit.view()),
                       .code = names.code,
                       .rows = numbered_rows({20, "Settings"}, 0, 10000),
                       .extra = {},

@@ -5,13 +5,15 @@
 // pieces or a terminal that hangs up while the program waits in the middle of
 // an item; standard error full. Each row checks the exact standard error, the
 // exit status and, where it matters, standard output byte for byte against
-// the walks' transcripts.
+// the walks' transcripts. Last, each program runs under every limit of its
+// address space up to one it needs no more than.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -236,7 +238,9 @@ bool ends_with(const std::string& text, const std::string& tail) {
 // Runs the program on descriptors set up as `c` says, the test taking its
 // output (and feeding its input, for a pipe) as it comes, until the program
 // ends or the time limit kills it.
-Result run(const Deliverable& d, const Case& c, const Program& what, const std::string& input) {
+// `address_space`, when given, limits the program's address space.
+Result run(const Deliverable& d, const Case& c, const Program& what, const std::string& input,
+           std::optional<rlim_t> address_space = std::nullopt) {
   signal(SIGPIPE, SIG_IGN);  // a program that stops early leaves its input pipe without a reader
   Fd child_in, child_out, child_err;
   Fd feed, master, out, err;
@@ -315,6 +319,10 @@ Result run(const Deliverable& d, const Case& c, const Program& what, const std::
       }
     }
     signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);  // SIG_IGN survives exec
+    if (address_space) {
+      const rlimit limit{*address_space, *address_space};
+      setrlimit(RLIMIT_AS, &limit);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -608,5 +616,87 @@ const std::vector<Case> kInputCases = {
 
 INSTANTIATE_TEST_SUITE_P(IoOutput, Io, ::testing::ValuesIn(rows(kOutputCases)), row_name);
 INSTANTIATE_TEST_SUITE_P(IoInput, Io, ::testing::ValuesIn(rows(kInputCases)), row_name);
+
+// Walks that make every screen and field of their program.
+const Program kMemoryWalks[] = {
+    {kTorv, {}, "torvmain/modules_all"},
+    {kMelq, {}, "melqmain/module_k1m03a"},
+    {kTorvR, {"THRFUN"}, "torv-routines/thrfun_defaults"},
+    {kMelqR, {"K1M99A"}, "melq-routines/k1m99a_leaf"},
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MENU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MENU_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+class MemoryLimit : public ::testing::TestWithParam<const Deliverable*> {};
+
+// Memory that cannot be had ends a run as every other failure does: all
+// the output so far written, one message, status 2. Limits are tried from
+// nothing up, a page apart, to the first under which the whole walk runs;
+// under the lowest the C library fails in its own start-up, before the
+// program writes anything, which is not the program's to report.
+TEST_P(MemoryLimit, EveryLimitEndsTheRunInOrder) {
+#ifdef MENU_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs far more address space than any limit here";
+#endif
+  const Deliverable& d = *GetParam();
+  const Program* walk = nullptr;
+  for (const Program& p : kMemoryWalks) {
+    if (p.family == d.family) walk = &p;
+  }
+  ASSERT_NE(walk, nullptr);
+  const std::string base = walk_file(walk->walk);
+  const std::string input = file_or_empty(base + ".in");
+  const std::string out = as_on(d, read_file(base + ".out"));
+  const std::string err = walk_errors(base);
+  const std::string out_of_memory = message_name(d) + ": out of memory\n";
+  const Case c{.label = "memory"};
+
+  constexpr rlim_t kPage = 4096;
+  constexpr rlim_t kEnough = 64 << 20;
+  int stops = 0;
+  rlim_t limit = kPage;
+  for (; limit <= kEnough; limit += kPage) {
+    const Result r = run(d, c, *walk, input, limit);
+    ASSERT_TRUE(r.ended) << "still running under " << limit / 1024 << " KiB";
+    const std::string at = " under " + std::to_string(limit / 1024) + " KiB";
+    ASSERT_EQ(r.err.find("terminate"), std::string::npos) << r.err << at;
+    if (r.status == walk_status(d, base) && r.err == err && r.out == out) break;
+    if (r.err == out_of_memory) {
+      ASSERT_EQ(r.status, 2) << at;
+      ASSERT_EQ(out.compare(0, r.out.size(), r.out), 0)
+          << "the output is not the walk's up to the stop" << at;
+      ++stops;
+      continue;
+    }
+    // The C library's own start-up failed: nothing of the program ran.
+    ASSERT_EQ(stops, 0) << "status " << r.status << ", " << r.err << at
+                        << ", after a limit that gave the program's own stop";
+    ASSERT_TRUE(r.out.empty()) << at;
+  }
+  EXPECT_LE(limit, kEnough) << "the walk does not run whole even under " << kEnough / 1024
+                            << " KiB";
+  EXPECT_GT(stops, 0) << "no limit stopped the program itself";
+}
+
+std::vector<const Deliverable*> every_deliverable() {
+  std::vector<const Deliverable*> all;
+  for (const Deliverable& d : kDeliverables) all.push_back(&d);
+  return all;
+}
+
+std::string deliverable_name(const ::testing::TestParamInfo<const Deliverable*>& param) {
+  std::string name = param.param->name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Io, MemoryLimit, ::testing::ValuesIn(every_deliverable()),
+                         deliverable_name);
 
 }  // namespace

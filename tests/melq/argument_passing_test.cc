@@ -77,7 +77,7 @@ class ExampleCall : public ::testing::Test {
     result = TST_RN1FUN(con, CharCode::kSigned, 1, 2, 3, &integer, buffer);
   }
 
-  console::Console con{""};
+  console::Console con{"MELQMAIN", ""};
   std::int32_t integer = 4;
   std::array<char, 100> buffer{};
   std::int32_t result = 0;
@@ -173,7 +173,7 @@ TEST_F(ExampleCall, TextLineWidths) {
 
 TEST(ArgumentPassing, EmptyAndLongTexts) {
   for (const std::string& text : {std::string(), std::string(90, 'T')}) {
-    console::Console con("");
+    console::Console con("MELQMAIN", "");
     std::int32_t integer = 0;
     std::array<char, 100> buffer{};
     store_text(buffer, text);
@@ -199,7 +199,7 @@ TEST(ArgumentPassing, CodeOfAByteAbove127) {
       {CharCode::kUnsigned, " RN1FUN(01):  *F1ARG4 =               E9h                  233,"},
   };
   for (const Row& row : rows) {
-    console::Console con("");
+    console::Console con("MELQMAIN", "");
     std::int32_t integer = 0;
     std::array<char, 64> buffer{};
     store_text(buffer, "\xe9t\xe9");
@@ -215,7 +215,7 @@ TEST(ArgumentPassing, SmallBufferIsWrittenWithinItsSize) {
   storage.fill('#');
   const std::span<char> buffer(storage.data(), 10);
   store_text(buffer, "AB");
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   std::int32_t integer = 0;
   EXPECT_EQ(TST_RN1FUN(con, CharCode::kSigned, 0, 0, 0, &integer, buffer), 111111);
   EXPECT_EQ(text_in(buffer), " HUVlo 2 ");

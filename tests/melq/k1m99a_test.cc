@@ -21,7 +21,8 @@ const std::string kEntry =
 
 // One call of K1M99A on `input`, with the language in force before it.
 struct K1M99ARun {
-  explicit K1M99ARun(std::string input, std::int32_t language = 0) : con(std::move(input)) {
+  explicit K1M99ARun(std::string input, std::int32_t language = 0)
+      : con("MELQMAIN", std::move(input)) {
     program.K1LANG = language;
     program.K1MEN3 = 55;
     result = K1M99A(program, 100111, 100222);
@@ -85,7 +86,7 @@ TEST(K1M99A, ClosingDialogWordLimit) {
 }
 
 TEST(K1M99A, ReadThatFindsNoNumberStops) {
-  console::Console con("9 8 x");
+  console::Console con("MELQMAIN", "9 8 x");
   Melq program(con, 200701, 333333);
   EXPECT_THROW(K1M99A(program, 0, 0), console::Stop);
   EXPECT_NE(con.output().find(" K1MAIN(03):  &F1ARG4 = [ABCDEFGH"), std::string::npos);

@@ -26,7 +26,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 }
 
 TEST(MelqProgram, HugeWordInMainIsCutAndTheDialogEnds) {
-  console::Console con("99 " + kHugeWord + " 7\n");
+  console::Console con("MELQMAIN", "99 " + kHugeWord + " 7\n");
   Melq program(con, 200701, 333333);
   EXPECT_EQ(MELQMAIN(program), 0);
   EXPECT_TRUE(ends_with(con.output(), echo_of(std::string(2559, 'w'))));
@@ -37,7 +37,7 @@ TEST(MelqProgram, HugeWordInMainIsCutAndTheDialogEnds) {
 // The rest of the huge word is taken, so the module's last read and then
 // menu K1.00 see the numbers after it.
 TEST(MelqProgram, HugeWordInAModuleIsCutAndTheMenusGoOn) {
-  console::Console con("0 4 99 " + kHugeWord + " 12\n99\n99 x 0x2a");
+  console::Console con("MELQMAIN", "0 4 99 " + kHugeWord + " 12\n99\n99 x 0x2a");
   Melq program(con, 200701, 333333);
   EXPECT_EQ(MELQMAIN(program), 0);
   const std::string& out = con.output();
@@ -48,7 +48,7 @@ TEST(MelqProgram, HugeWordInAModuleIsCutAndTheMenusGoOn) {
 }
 
 TEST(MelqProgram, ReadStopKeepsEverythingPrintedBefore) {
-  console::Console con("0 3 2 5");
+  console::Console con("MELQMAIN", "0 3 2 5");
   Melq program(con, 200701, 333333);
   try {
     MELQMAIN(program);
@@ -90,7 +90,7 @@ TEST(MelqProgram, LanguageCodesOfEverySettingsMenu) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.menu + " on \"" + row.input + "\"");
-    console::Console con(row.input);
+    console::Console con("MELQMAIN", row.input);
     Melq program(con, 200701, 333333);
     EXPECT_EQ(row.k1m99a ? K1M99A(program, 0, 0) : MELQMAIN(program), 0);
     EXPECT_EQ(program.K1LANG, row.K1LANG);

@@ -93,7 +93,7 @@ TEST(MelqNumberRead, ValuesAndWhatStaysUnread) {
   for (const NumberRow& row : rows) {
     SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\"" +
                  (row.base == Base::kPrefix ? " prefix" : " decimal"));
-    console::Console con(row.input);
+    console::Console con("MELQMAIN", row.input);
     const NumberRead read = read_number(con, row.base);
     EXPECT_EQ(read.outcome, row.outcome);
     if (row.outcome == Outcome::kNumber) {
@@ -136,7 +136,7 @@ TEST(MelqMenuRead, StopsWithAMessageThatSaysWhy) {
   };
   for (const StopRow& row : rows) {
     SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\"");
-    console::Console con(row.input);
+    console::Console con("MELQMAIN", row.input);
     try {
       read_menu_number(con, row.base);
       ADD_FAILURE() << "no stop";
@@ -147,7 +147,7 @@ TEST(MelqMenuRead, StopsWithAMessageThatSaysWhy) {
 }
 
 TEST(MelqMenuRead, ReturnsTheNumberAndLeavesTheRest) {
-  console::Console con("  0x63 010\n");
+  console::Console con("MELQMAIN", "  0x63 010\n");
   EXPECT_EQ(read_menu_number(con, Base::kPrefix), 99);
   EXPECT_EQ(read_menu_number(con, Base::kDecimal), 10);
   EXPECT_EQ(rest(con), "\n");
@@ -184,7 +184,7 @@ TEST(MelqWordRead, WordsEndMarkAndBufferLimit) {
     SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\" capacity " +
                  std::to_string(row.capacity));
     std::string storage(row.capacity + kGuardBytes, kGuard);
-    console::Console con(row.input);
+    console::Console con("MELQMAIN", row.input);
     const std::size_t length = read_word(con, std::span<char>(storage.data(), row.capacity));
     EXPECT_EQ(storage.substr(0, length), row.word);
     EXPECT_EQ(storage[length], '\0');

@@ -80,7 +80,7 @@ TEST(ThreadEntry, EachRoutineWithTheExampleArguments) {
   const std::size_t widths[] = {70, 70, 70, 61, 61, 29, 0, 132, 132, 0, 132, 132, 0};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    console::Console con("");
+    console::Console con("MELQMAIN", "");
     Caller c;
     EXPECT_EQ(c.call(row.routine, con), 123456);
     const std::vector<std::string> lines = lines_of(con.output());
@@ -117,7 +117,7 @@ TEST(ThreadEntry, EachRoutineWithTheExampleArguments) {
 }
 
 TEST(ThreadEntry, SharedIntegerAndBuffersShowTheLaterChange) {
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   Caller c;
   std::int32_t shared = 0;
   Text buffer = text("A");
@@ -138,7 +138,7 @@ TEST(ThreadEntry, SharedIntegerAndBuffersShowTheLaterChange) {
 // TH3FUN's two blocks differ in their label and in the integer behind
 // TH0FND, which here is also the one behind THRAR4.
 TEST(ThreadEntry, Th3funChangesOnlyTh0fnd) {
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   Caller c;
   std::int32_t shared = 8;
   TH3FUN(con, 1, c.THRDUM, c.THRAR1, c.THRAR2, c.THRAR3, 6, 7, shared, shared, c.THRAR5, c.THRAR6,
@@ -156,7 +156,7 @@ TEST(ThreadEntry, Th3funChangesOnlyTh0fnd) {
 }
 
 TEST(ThreadEntry, WideValuesPushTheLineRight) {
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   Caller c;
   c.THRNUM = 12345678;
   c.THRAR3 = -1000000;
@@ -171,7 +171,7 @@ TEST(ThreadEntry, WideValuesPushTheLineRight) {
 }
 
 TEST(ThreadEntry, LongTextsArePrintedWhole) {
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   Caller c;
   std::array<char, 200> long_text{};
   store_text(long_text, std::string(150, 'n'));
@@ -187,7 +187,7 @@ TEST(ThreadEntry, SmallBuffersAreWrittenWithinTheirSize) {
   storage.fill('#');
   const std::span<char> small(storage.data(), 10);
   store_text(small, "A");
-  console::Console con("");
+  console::Console con("MELQMAIN", "");
   Caller c;
   TH1FUN(con, 0, c.THRDUM, c.THRAR1, c.THRAR2, c.THRAR3, 0, 0, c.TH0FND, c.THRAR4, c.THRAR5,
          c.THRAR6, 0, 0, small, c.THRDAT, c.NAMSTR, c.DATSTR);
@@ -207,7 +207,7 @@ TEST(TextPrinters, FieldOf30Columns) {
       {std::string(45, '4'), std::string(45, '4')},
   };
   for (const Row& row : rows) {
-    console::Console con("");
+    console::Console con("MELQMAIN", "");
     STRTST(con, row.text);
     ST1FUN(con, row.text);
     EXPECT_EQ(con.output(),

@@ -81,7 +81,7 @@ Text random_text(std::mt19937_64& rng) {
 // bytes a read. Returns false, after a line on stderr, when the program's
 // value is not the oracle's.
 bool check(const Text& t, std::size_t chunk) {
-  console::Console con(t.program + "\n", chunk);
+  console::Console con("TORVMAIN", t.program + "\n", chunk);
   std::optional<double> read;
   try {
     read = torv::read_number(con);

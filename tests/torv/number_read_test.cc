@@ -105,7 +105,7 @@ TEST(ReadNumber, Values) {
   };
   for (const NumberRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con(row.input);
+    console::Console con("TORVMAIN", row.input);
     std::optional<double> value = read_number(con);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(bits(*value), bits(row.expected));
@@ -127,7 +127,7 @@ TEST(ReadNumber, LongNumbers) {
   };
   for (const NumberRow& row : rows) {
     SCOPED_TRACE(row.input.substr(0, 40));
-    console::Console con(row.input);
+    console::Console con("TORVMAIN", row.input);
     std::optional<double> value = read_number(con);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(bits(*value), bits(row.expected));
@@ -149,7 +149,7 @@ TEST(ReadNumber, NaN) {
                                 "nan(7);8\n"};
   for (const std::string& input : inputs) {
     SCOPED_TRACE(testing::PrintToString(input));
-    console::Console con(input);
+    console::Console con("TORVMAIN", input);
     std::optional<double> value = read_number(con);
     ASSERT_TRUE(value.has_value());
     EXPECT_TRUE(std::isnan(*value));
@@ -160,16 +160,16 @@ TEST(ReadNumber, NullItems) {
   for (const char* input :
        {",\n", "/\n", ";\n", ", 5\n", "  ;7\n", "\n\t\n,\n", "2*\n", "2* 5\n", "2*,5\n", "2*"}) {
     SCOPED_TRACE(testing::PrintToString(input));
-    console::Console con(input);
+    console::Console con("TORVMAIN", input);
     EXPECT_EQ(read_number(con), std::nullopt);
   }
 }
 
 // Each read takes one item and drops the rest of its line.
 TEST(ReadNumber, OneItemPerLine) {
-  console::Console con("\n  \t\r\n\r\n5 abc 6\r\n,7\n2,5\n  -1.5e1 junk junk\n3* 8\n" +
-                       std::string(1'000'000, ' ') + "\n5" + std::string(1'000'000, ' ') +
-                       "junk\n7");
+  console::Console con("TORVMAIN", "\n  \t\r\n\r\n5 abc 6\r\n,7\n2,5\n  -1.5e1 junk junk\n3* 8\n" +
+                                       std::string(1'000'000, ' ') + "\n5" +
+                                       std::string(1'000'000, ' ') + "junk\n7");
   const std::vector<std::optional<double>> expected = {5.0,          std::nullopt, 2.0, -15.0,
                                                        std::nullopt, 5.0,          7.0};
   for (const std::optional<double>& want : expected) EXPECT_EQ(read_number(con), want);
@@ -239,7 +239,7 @@ TEST(ReadNumber, ErrorStops) {
   };
   for (const ErrorRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input.substr(0, 40)));
-    console::Console con(row.input);
+    console::Console con("TORVMAIN", row.input);
     EXPECT_EQ(stop_message(read_number, con), row.message);
   }
 }
@@ -265,13 +265,13 @@ TEST(ReadPause, Values) {
   };
   for (const PauseRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con(row.input);
+    console::Console con("TORVMAIN", row.input);
     EXPECT_EQ(read_pause(con), row.expected);
   }
 }
 
 TEST(ReadPause, OneItemPerLine) {
-  console::Console con("3 junk\n;\n9");
+  console::Console con("TORVMAIN", "3 junk\n;\n9");
   EXPECT_EQ(read_pause(con), 3);
   EXPECT_EQ(read_pause(con), std::nullopt);
   EXPECT_EQ(read_pause(con), 9);
@@ -298,7 +298,7 @@ TEST(ReadPause, ErrorStops) {
   };
   for (const ErrorRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con(row.input);
+    console::Console con("TORVMAIN", row.input);
     EXPECT_EQ(stop_message(read_pause, con), row.message);
   }
 }

@@ -53,7 +53,7 @@ Text1024 text(const std::string& s) {
 
 std::vector<std::string> run_thrfun(std::vector<std::int32_t> v, Text1024 nam = text(""),
                                     std::int32_t* result = nullptr) {
-  console::Console con{std::string()};
+  console::Console con{"TORVMAIN", std::string()};
   Text1024 dat = text(""), ns = text(""), ds = text("");
   std::int32_t r = THRFUN(con, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                           v[11], v[12], nam, dat, ns, ds);

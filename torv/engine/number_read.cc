@@ -159,7 +159,7 @@ class Item {
     for (;;) {
       const int c = con_.peek();
       if (c == Console::kEnd) {
-        throw console::Stop{std::string("TORVMAIN: input ended where ") + wanted_ +
+        throw console::Stop{std::string(con_.program()) + ": input ended where " + wanted_ +
                             " was expected\n"};
       }
       if (!is_blank(c) && c != '\n') break;
@@ -179,7 +179,8 @@ class Item {
     while (length_ < kLookAhead && !ends_item(con_.peek())) take();
     // The length is told exactly up to kLookAhead bytes.
     const bool cut = length_ > kLookAhead || !ends_item(con_.peek());
-    std::string message = "TORVMAIN: cannot read \"";
+    std::string message(con_.program());
+    message += ": cannot read \"";
     console::append_shown(message, std::string_view(shown_, shown_len_), "\"\\");
     message += '"';
     if (cut) {

@@ -57,11 +57,6 @@ constexpr Parameter kThrfun[] = {
     {"DATSTR", Kind::kBuffer, ""},
 };
 
-// A bad command line: the message and the usage on standard error, status 2.
-[[noreturn]] void fail(const std::string& message) {
-  throw console::Stop{"torv-routines: " + message + "\n" + std::string(kUsage)};
-}
-
 void show(console::Console& con, std::span<const Parameter> parameters, ArgumentFrame& frame) {
   for (std::size_t i = 0; i < parameters.size(); ++i) {
     con.write(" " + std::string(parameters[i].name) + " = " + std::to_string(frame.integer(i)) +
@@ -105,11 +100,14 @@ int main(int argc, char** argv) {
       } else if (routine == "THRFUN") {
         thread_entry(con, args);
       } else {
-        fail(routine.empty() ? "no routine named"
-                             : "unknown routine " + notation::quoted_argument(routine));
+        throw notation::BadArgument{routine.empty()
+                                        ? "no routine named"
+                                        : "unknown routine " + notation::quoted_argument(routine)};
       }
     } catch (const notation::BadArgument& bad) {
-      fail(bad.message);
+      // A bad command line: the message and the usage, status 2.
+      throw console::Stop{std::string(con.program()) + ": " + bad.message + "\n" +
+                          std::string(kUsage)};
     }
     return 0;
   });
