@@ -12,12 +12,13 @@ struct Digits40 {
 // The first 40 significant digits of the exact decimal value of `magnitude`
 // (positive and finite), rounded to nearest with an exact tie going to the
 // even digit. Works on integers only, so it is exact on every word size.
-// Its cost grows with the magnitude's distance from 1: against
-// std::to_chars(scientific, 39) it is the faster (measured on random
-// mantissas, 64 exponents at a time) for magnitudes from 2^-240 up to 2^140
-// on 64-bit builds (at 2^14 to 2^77 in 74 ns against 112) and from 2^-430
-// up to 2^260 on 32-bit builds (there 80 ns against 196), the slower beyond
-// (at 2^500 in 420 ns against 116 and 740 ns against 260).
+// Its cost grows with the magnitude's distance from 1, each step of it a
+// longer big integer to divide or multiply, while std::to_chars(scientific,
+// 39) costs about the same at every magnitude: so exact_digits is the faster
+// near 1 and the slower far from it. The bounds below are where the two
+// costs cross, timed on random mantissas 64 exponents at a time; they lie
+// wider on 32-bit builds, where to_chars is the slower (bench/run prints
+// what the field costs).
 Digits40 exact_digits(double magnitude);
 
 // The exponents of two between which exact_digits is the faster: from
