@@ -20,9 +20,10 @@
 
 namespace split_input {
 
-// A row up to this long is split at every byte; a longer one at its first
-// kHead and its last kTail bytes.
+// A row up to kEveryByte bytes long is split at every byte; one up to
+// kEdges at its first kHead and its last kTail bytes.
 inline constexpr std::size_t kEveryByte = 4096;
+inline constexpr std::size_t kEdges = 1 << 20;
 inline constexpr std::size_t kHead = 32;
 inline constexpr std::size_t kTail = 16;
 
@@ -32,24 +33,29 @@ inline constexpr std::size_t kTail = 16;
 // multiple of the chunk). An item that the first read cuts must be read the
 // same as a whole one, wherever the cut falls.
 //
-// A longer input (the long items of 100,000 bytes and more) is cut at each
-// of its first kHead bytes, where the item and its digits begin (four rounds
-// of the scan's eight digits at a time), at each of its last kTail, where
-// the item ends (two rounds and any exponent), and read at two chunk sizes
-// between. Every other cut of these rows falls in one long run of the same
-// byte, and each split reads the whole row, some milliseconds a megabyte:
-// splitting 2,000,000 bytes at every byte would take hours.
+// Each split reads the whole row, some milliseconds a megabyte, and the
+// long rows are long runs of one byte where every cut is like the next:
+// splitting 100,000 bytes at every byte would take minutes. Such a row is
+// cut at each of its first kHead bytes, where the item and its digits begin
+// (four rounds of the number scan's eight digits at a time), and each of
+// its last kTail, where the item ends (two rounds and any exponent), and
+// read at two chunk sizes. A row of megabytes, there to show that a read
+// copes with an item or a line of any length, is read at the two chunk
+// sizes and cut before its last byte only: its head cuts, in reads of a
+// few bytes, would take a second.
 inline std::vector<std::size_t> chunk_sizes(std::size_t size) {
   std::vector<std::size_t> chunks = {SIZE_MAX};
   if (size <= kEveryByte) {
     for (std::size_t k = 1; k < size; ++k) chunks.push_back(k);
     return chunks;
   }
-  for (std::size_t k = 1; k <= kHead; ++k) chunks.push_back(k);
+  const std::size_t head = size <= kEdges ? kHead : 0;
+  const std::size_t tail = size <= kEdges ? kTail : 1;
+  for (std::size_t k = 1; k <= head; ++k) chunks.push_back(k);
   for (std::size_t k : {std::size_t{4096}, std::size_t{65536}}) {
-    if (k < size - kTail) chunks.push_back(k);
+    if (k < size - tail) chunks.push_back(k);
   }
-  for (std::size_t k = size - kTail; k < size; ++k) chunks.push_back(k);
+  for (std::size_t k = size - tail; k < size; ++k) chunks.push_back(k);
   return chunks;
 }
 
