@@ -8,11 +8,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "tests/split_input.h"
 
 namespace melq {
 namespace {
 
 using Outcome = NumberRead::Outcome;
+using split_input::for_each_split;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -31,6 +33,10 @@ struct NumberRow {
   std::int32_t value;
   std::string unread;
 };
+
+// Every row is read whole and split at each of its bytes (for_each_split):
+// a read must take the same and leave the same unread wherever the bytes
+// handed out by one read of the input end.
 
 TEST(MelqNumberRead, ValuesAndWhatStaysUnread) {
   const Base P = Base::kPrefix;
@@ -91,15 +97,15 @@ TEST(MelqNumberRead, ValuesAndWhatStaysUnread) {
       {std::string("\0\x01", 2), D, Outcome::kNotANumber, 0, std::string("\0\x01", 2)},
   };
   for (const NumberRow& row : rows) {
-    SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\"" +
-                 (row.base == Base::kPrefix ? " prefix" : " decimal"));
-    console::Console con("MELQMAIN", row.input);
-    const NumberRead read = read_number(con, row.base);
-    EXPECT_EQ(read.outcome, row.outcome);
-    if (row.outcome == Outcome::kNumber) {
-      EXPECT_EQ(read.value, row.value);
-    }
-    EXPECT_EQ(rest(con), row.unread);
+    SCOPED_TRACE(row.base == Base::kPrefix ? "prefix" : "decimal");
+    for_each_split("MELQMAIN", row.input, [&](console::Console& con) {
+      const NumberRead read = read_number(con, row.base);
+      EXPECT_EQ(read.outcome, row.outcome);
+      if (row.outcome == Outcome::kNumber) {
+        EXPECT_EQ(read.value, row.value);
+      }
+      EXPECT_EQ(rest(con), row.unread);
+    });
   }
 }
 
@@ -135,22 +141,23 @@ TEST(MelqMenuRead, StopsWithAMessageThatSaysWhy) {
            "\"... as a number: no digit after the sign\n"},
   };
   for (const StopRow& row : rows) {
-    SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\"");
-    console::Console con("MELQMAIN", row.input);
-    try {
-      read_menu_number(con, row.base);
-      ADD_FAILURE() << "no stop";
-    } catch (const console::Stop& stop) {
-      EXPECT_EQ(stop.message, row.message);
-    }
+    for_each_split("MELQMAIN", row.input, [&](console::Console& con) {
+      try {
+        read_menu_number(con, row.base);
+        ADD_FAILURE() << "no stop";
+      } catch (const console::Stop& stop) {
+        EXPECT_EQ(stop.message, row.message);
+      }
+    });
   }
 }
 
 TEST(MelqMenuRead, ReturnsTheNumberAndLeavesTheRest) {
-  console::Console con("MELQMAIN", "  0x63 010\n");
-  EXPECT_EQ(read_menu_number(con, Base::kPrefix), 99);
-  EXPECT_EQ(read_menu_number(con, Base::kDecimal), 10);
-  EXPECT_EQ(rest(con), "\n");
+  for_each_split("MELQMAIN", "  0x63 010\n", [&](console::Console& con) {
+    EXPECT_EQ(read_menu_number(con, Base::kPrefix), 99);
+    EXPECT_EQ(read_menu_number(con, Base::kDecimal), 10);
+    EXPECT_EQ(rest(con), "\n");
+  });
 }
 
 struct WordRow {
@@ -181,15 +188,15 @@ TEST(MelqWordRead, WordsEndMarkAndBufferLimit) {
   constexpr char kGuard = '#';
   constexpr std::size_t kGuardBytes = 64;
   for (const WordRow& row : rows) {
-    SCOPED_TRACE("input \"" + row.input.substr(0, 30) + "\" capacity " +
-                 std::to_string(row.capacity));
-    std::string storage(row.capacity + kGuardBytes, kGuard);
-    console::Console con("MELQMAIN", row.input);
-    const std::size_t length = read_word(con, std::span<char>(storage.data(), row.capacity));
-    EXPECT_EQ(storage.substr(0, length), row.word);
-    EXPECT_EQ(storage[length], '\0');
-    EXPECT_EQ(storage.substr(row.capacity), std::string(kGuardBytes, kGuard));
-    EXPECT_EQ(rest(con), row.unread);
+    SCOPED_TRACE("capacity " + std::to_string(row.capacity));
+    for_each_split("MELQMAIN", row.input, [&](console::Console& con) {
+      std::string storage(row.capacity + kGuardBytes, kGuard);
+      const std::size_t length = read_word(con, std::span<char>(storage.data(), row.capacity));
+      EXPECT_EQ(storage.substr(0, length), row.word);
+      EXPECT_EQ(storage[length], '\0');
+      EXPECT_EQ(storage.substr(row.capacity), std::string(kGuardBytes, kGuard));
+      EXPECT_EQ(rest(con), row.unread);
+    });
   }
 }
 

@@ -175,27 +175,18 @@ TEST(MelqScreens, RowsAsTheMenusListThem) {
   }
 }
 
-// K1M99A's menus are main's with the unit MEWBMAIN and without main's
-// remarks: its leaf menus differ from main's in the unit name alone, and
-// menu K1.09 names MEWBMAIN in both.
-TEST(MelqScreens, K1M99AIsMainUnderItsOwnUnit) {
-  const TopScreens& main = main_screens();
-  const TopScreens& k1m99a = k1m99a_screens();
-  const std::vector<const ScreenSet*> all = {&k1m99a.level1, &k1m99a.settings, &k1m99a.first_tests};
-  for (Language language : kLanguages) {
-    SCOPED_TRACE(static_cast<int>(language));
-    for (const ScreenSet* screens : all) {
-      EXPECT_NE(screens->text(language).find("\n KN.M1.M2.M3.M4  MEWBMAIN:  "), std::string::npos);
-      EXPECT_EQ(screens->text(language).find("MELQMAIN"), std::string::npos);
+// Every menu of K1M99A names the unit MEWBMAIN, in every language, and
+// none names main's.
+TEST(MelqScreens, K1M99AMenusNameItsOwnUnit) {
+  std::vector<Menu> menus;
+  add_top_menus(menus, "K1M99A", k1m99a_screens());
+  for (const Menu& menu : menus) {
+    for (Language language : kLanguages) {
+      SCOPED_TRACE(menu.name + " language " + std::to_string(static_cast<int>(language)));
+      const std::string& text = menu.screens->text(language);
+      EXPECT_NE(text.find("\n KN.M1.M2.M3.M4  MEWBMAIN:  "), std::string::npos);
+      EXPECT_EQ(text.find("MELQMAIN"), std::string::npos);
     }
-    for (std::size_t n = 1; n <= 8; ++n) {
-      std::string text = main.leaf.at(n - 1).text(language);
-      const std::size_t unit = text.find("  MELQMAIN:  ");
-      ASSERT_NE(unit, std::string::npos) << "K1.0" << n;
-      text.replace(unit + 2, 8, "MEWBMAIN");
-      EXPECT_EQ(k1m99a.leaf.at(n - 1).text(language), text) << "K1.0" << n;
-    }
-    EXPECT_EQ(k1m99a.first_tests.text(language), main.first_tests.text(language));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "tests/split_input.h"
 
 namespace torv {
 namespace {
@@ -27,6 +28,8 @@ std::string repeated(const std::string& text, int times) {
   return out;
 }
 
+using split_input::for_each_split;
+
 // The message of the error stop that `read` makes next on `con`.
 template <class Read>
 std::string stop_message(Read read, console::Console& con) {
@@ -42,6 +45,13 @@ struct NumberRow {
   std::string input;
   double expected;
 };
+
+// Every row is read whole and split at each of its bytes (for_each_split):
+// a number that lies whole in the bytes read so far is scanned where it
+// lies, one that the read cuts is scanned again from the console, and both
+// must give the same. The cuts that matter most fall right after "nan(",
+// inside a NaN's text, and after the digits, eight digits at a time, of a
+// mantissa.
 
 // Compared bit for bit, so that -0 and +0 differ.
 TEST(ReadNumber, Values) {
@@ -64,6 +74,12 @@ TEST(ReadNumber, Values) {
       {"-12.25\n", -12.25},
       {"+5\n", 5.0},
       {"0001.50\n", 1.5},
+      {"12345678\n", 12345678.0},
+      {"123456789012345678\n", 123456789012345678.0},
+      {"1234567.5\n", 1234567.5},
+      {"0.12345678\n", 0.12345678},
+      {"12345678e3\n", 12345678e3},
+      {"-1234567812345678.5e-3 x\n", -1234567812345678.5e-3},
       {"1.5E3\n", 1500.0},
       {"1.5d-3\n", 0.0015},
       {"1-3\n", 0.001},
@@ -84,6 +100,7 @@ TEST(ReadNumber, Values) {
       {"5", 5.0},
       {"2*7\n", 7.0},
       {"2*-7\n", -7.0},
+      {"2*12345678\n", 12345678.0},
       {"200000000*7\n", 7.0},
       {"00000000000000000000002*7\n", 7.0},
       {"inf\n", kInf},
@@ -104,11 +121,11 @@ TEST(ReadNumber, Values) {
       {"0e999999999999999999999999\n", 0.0},
   };
   for (const NumberRow& row : rows) {
-    SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con("TORVMAIN", row.input);
-    std::optional<double> value = read_number(con);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(bits(*value), bits(row.expected));
+    for_each_split("TORVMAIN", row.input, [&](console::Console& con) {
+      std::optional<double> value = read_number(con);
+      ASSERT_TRUE(value.has_value());
+      EXPECT_EQ(bits(*value), bits(row.expected));
+    });
   }
 }
 
@@ -126,11 +143,11 @@ TEST(ReadNumber, LongNumbers) {
       {"0." + repeated("1234567890", 40) + "\n", 0.12345678901234568},
   };
   for (const NumberRow& row : rows) {
-    SCOPED_TRACE(row.input.substr(0, 40));
-    console::Console con("TORVMAIN", row.input);
-    std::optional<double> value = read_number(con);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(bits(*value), bits(row.expected));
+    for_each_split("TORVMAIN", row.input, [&](console::Console& con) {
+      std::optional<double> value = read_number(con);
+      ASSERT_TRUE(value.has_value());
+      EXPECT_EQ(bits(*value), bits(row.expected));
+    });
   }
 }
 
@@ -141,6 +158,7 @@ TEST(ReadNumber, NaN) {
                                 "nan(7)",
                                 "nan()",
                                 "NAN(abc_1)",
+                                "nan(abc)\n",
                                 "3*nan",
                                 "nan(\xc3\xa9)\n",
                                 "nan(\x01\x7f\xff)\n",
@@ -148,32 +166,34 @@ TEST(ReadNumber, NaN) {
                                 "nan((x)\n",
                                 "nan(7);8\n"};
   for (const std::string& input : inputs) {
-    SCOPED_TRACE(testing::PrintToString(input));
-    console::Console con("TORVMAIN", input);
-    std::optional<double> value = read_number(con);
-    ASSERT_TRUE(value.has_value());
-    EXPECT_TRUE(std::isnan(*value));
+    for_each_split("TORVMAIN", input, [&](console::Console& con) {
+      std::optional<double> value = read_number(con);
+      ASSERT_TRUE(value.has_value());
+      EXPECT_TRUE(std::isnan(*value));
+    });
   }
 }
 
 TEST(ReadNumber, NullItems) {
-  for (const char* input :
-       {",\n", "/\n", ";\n", ", 5\n", "  ;7\n", "\n\t\n,\n", "2*\n", "2* 5\n", "2*,5\n", "2*"}) {
-    SCOPED_TRACE(testing::PrintToString(input));
-    console::Console con("TORVMAIN", input);
-    EXPECT_EQ(read_number(con), std::nullopt);
+  for (const char* input : {",\n", "/\n", ";\n", ", 5\n", "  ;7\n", "\n\t\n,\n", "2*\n", "2* 5\n",
+                            "2*,5\n", "2*", "12345678*\n"}) {
+    for_each_split("TORVMAIN", input,
+                   [&](console::Console& con) { EXPECT_EQ(read_number(con), std::nullopt); });
   }
 }
 
 // Each read takes one item and drops the rest of its line.
 TEST(ReadNumber, OneItemPerLine) {
-  console::Console con("TORVMAIN", "\n  \t\r\n\r\n5 abc 6\r\n,7\n2,5\n  -1.5e1 junk junk\n3* 8\n" +
-                                       std::string(1'000'000, ' ') + "\n5" +
-                                       std::string(1'000'000, ' ') + "junk\n7");
+  const std::string input = "\n  \t\r\n\r\n5 abc 6\r\n,7\n2,5\n  -1.5e1 junk junk\n3* 8\n" +
+                            std::string(1'000'000, ' ') + "\n5" + std::string(1'000'000, ' ') +
+                            "junk\n7";
   const std::vector<std::optional<double>> expected = {5.0,          std::nullopt, 2.0, -15.0,
                                                        std::nullopt, 5.0,          7.0};
-  for (const std::optional<double>& want : expected) EXPECT_EQ(read_number(con), want);
-  EXPECT_EQ(stop_message(read_number, con), "TORVMAIN: input ended where a number was expected\n");
+  for_each_split("TORVMAIN", input, [&](console::Console& con) {
+    for (const std::optional<double>& want : expected) EXPECT_EQ(read_number(con), want);
+    EXPECT_EQ(stop_message(read_number, con),
+              "TORVMAIN: input ended where a number was expected\n");
+  });
 }
 
 struct ErrorRow {
@@ -200,12 +220,18 @@ TEST(ReadNumber, ErrorStops) {
       {"5e 3\n", "TORVMAIN: cannot read \"5e\" as a number\n"},
       {"1.5+\n", "TORVMAIN: cannot read \"1.5+\" as a number\n"},
       {"1e5.5\n", "TORVMAIN: cannot read \"1e5.5\" as a number\n"},
+      {"12345678x\n", "TORVMAIN: cannot read \"12345678x\" as a number\n"},
+      {"123456789012345678.5.\n", "TORVMAIN: cannot read \"123456789012345678.5.\" as a number\n"},
+      {"12345678e3x\n", "TORVMAIN: cannot read \"12345678e3x\" as a number\n"},
       {"- 5\n", "TORVMAIN: cannot read \"-\" as a number\n"},
       {"abc\n", "TORVMAIN: cannot read \"abc\" as a number\n"},
       {"infinit\n", "TORVMAIN: cannot read \"infinit\" as a number\n"},
       {"infx\n", "TORVMAIN: cannot read \"infx\" as a number\n"},
       {"no\n", "TORVMAIN: cannot read \"no\" as a number\n"},
       {"nan(7\n", "TORVMAIN: cannot read \"nan(7\" as a number\n"},
+      {"nan(", "TORVMAIN: cannot read \"nan(\" as a number\n"},
+      {"nan(abc", "TORVMAIN: cannot read \"nan(abc\" as a number\n"},
+      {"nan(abc;\n", "TORVMAIN: cannot read \"nan(abc\" as a number\n"},
       {"nan(7 )\n", "TORVMAIN: cannot read \"nan(7\" as a number\n"},
       {"nan(7)x\n", "TORVMAIN: cannot read \"nan(7)x\" as a number\n"},
       {"nan(a,b)\n", "TORVMAIN: cannot read \"nan(a\" as a number\n"},
@@ -217,6 +243,8 @@ TEST(ReadNumber, ErrorStops) {
       {"0*5\n", "TORVMAIN: cannot read \"0*5\" as a number: " + repeat + "\n"},
       {"0*\n", "TORVMAIN: cannot read \"0*\" as a number: " + repeat + "\n"},
       {"200000001*5\n", "TORVMAIN: cannot read \"200000001*5\" as a number: " + repeat + "\n"},
+      {"123456789012345678*5\n",
+       "TORVMAIN: cannot read \"123456789012345678*5\" as a number: " + repeat + "\n"},
       {"99999999999999999999999*5\n",
        "TORVMAIN: cannot read \"99999999999999999999999*5\" as a number: " + repeat + "\n"},
       {std::string("5\0x\n", 4), "TORVMAIN: cannot read \"5\\x00x\" as a number\n"},
@@ -238,9 +266,9 @@ TEST(ReadNumber, ErrorStops) {
                                                    "\"... (more than 1024 bytes) as a number\n"},
   };
   for (const ErrorRow& row : rows) {
-    SCOPED_TRACE(testing::PrintToString(row.input.substr(0, 40)));
-    console::Console con("TORVMAIN", row.input);
-    EXPECT_EQ(stop_message(read_number, con), row.message);
+    for_each_split("TORVMAIN", row.input, [&](console::Console& con) {
+      EXPECT_EQ(stop_message(read_number, con), row.message);
+    });
   }
 }
 
@@ -254,6 +282,7 @@ TEST(ReadPause, Values) {
       {"7\n", 7},
       {"-2147483648\n", -2147483647 - 1},
       {"2147483647\n", 2147483647},
+      {"12345678\n", 12345678},
       {"00000000000000000000002147483647\n", 2147483647},
       {"+5 x\n", 5},
       {"-0\n", 0},
@@ -264,18 +293,19 @@ TEST(ReadPause, Values) {
       {"2*\n", std::nullopt},
   };
   for (const PauseRow& row : rows) {
-    SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con("TORVMAIN", row.input);
-    EXPECT_EQ(read_pause(con), row.expected);
+    for_each_split("TORVMAIN", row.input,
+                   [&](console::Console& con) { EXPECT_EQ(read_pause(con), row.expected); });
   }
 }
 
 TEST(ReadPause, OneItemPerLine) {
-  console::Console con("TORVMAIN", "3 junk\n;\n9");
-  EXPECT_EQ(read_pause(con), 3);
-  EXPECT_EQ(read_pause(con), std::nullopt);
-  EXPECT_EQ(read_pause(con), 9);
-  EXPECT_EQ(stop_message(read_pause, con), "TORVMAIN: input ended where an integer was expected\n");
+  for_each_split("TORVMAIN", "3 junk\n;\n9", [&](console::Console& con) {
+    EXPECT_EQ(read_pause(con), 3);
+    EXPECT_EQ(read_pause(con), std::nullopt);
+    EXPECT_EQ(read_pause(con), 9);
+    EXPECT_EQ(stop_message(read_pause, con),
+              "TORVMAIN: input ended where an integer was expected\n");
+  });
 }
 
 TEST(ReadPause, ErrorStops) {
@@ -297,9 +327,9 @@ TEST(ReadPause, ErrorStops) {
        "TORVMAIN: cannot read \"0*4\" as an integer: the repeat factor must be 1 to 200000000\n"},
   };
   for (const ErrorRow& row : rows) {
-    SCOPED_TRACE(testing::PrintToString(row.input));
-    console::Console con("TORVMAIN", row.input);
-    EXPECT_EQ(stop_message(read_pause, con), row.message);
+    for_each_split("TORVMAIN", row.input, [&](console::Console& con) {
+      EXPECT_EQ(stop_message(read_pause, con), row.message);
+    });
   }
 }
 
