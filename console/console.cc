@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace console {
 
@@ -38,7 +39,12 @@ Console::Console(std::string_view program, std::string input, std::size_t chunk)
       ::mmap(nullptr, map_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (map == MAP_FAILED) throw std::bad_alloc();
   map_ = static_cast<unsigned char*>(map);
-  ::mprotect(map_ + map_size_ - page, page, PROT_NONE);
+  guard_ = map_ + map_size_ - page;
+  if (::mprotect(guard_, page, PROT_NONE) != 0) {
+    const int failure = errno;
+    ::munmap(map_, map_size_);
+    throw std::system_error(failure, std::generic_category(), "mprotect");
+  }
 }
 
 Console::~Console() {
@@ -124,7 +130,7 @@ bool Console::refill_memory() {
   const std::size_t n = std::min(chunk_, input_.size() - handed_);
   if (n == 0) return false;
   // The bytes end where the page without access begins.
-  unsigned char* at = map_ + map_size_ - static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) - n;
+  unsigned char* at = guard_ - n;
   std::memcpy(at, input_.data() + handed_, n);
   handed_ += n;
   in_ = at;

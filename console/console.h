@@ -174,6 +174,7 @@ class Console {
   std::size_t chunk_ = 0;
   unsigned char* map_ = nullptr;
   std::size_t map_size_ = 0;
+  unsigned char* guard_ = nullptr;
   std::string out_;
   std::string err_;
 };
