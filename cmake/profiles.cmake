@@ -9,9 +9,12 @@ include(CheckCXXSourceCompiles)
 set(menu_link_probe "#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }")
 
 # Can this compiler build and link 32-bit programs (with the sanitizers, in a
-# sanitizer build)? Checked once. 32-bit code does its floating point in SSE2
-# registers: the x87 unit's excess precision rounds twice and breaks the
-# correctly rounded conversion of decimal numbers.
+# sanitizer build)? A success is kept in the cache; a failure is not, so
+# that every configure checks again, as find_package looks again for a
+# package it did not find, and a package installed since is used. 32-bit
+# code does its floating point in SSE2 registers: the x87 unit's excess
+# precision rounds twice and breaks the correctly rounded conversion of
+# decimal numbers.
 set(MENU_M32_FLAGS -m32 -msse2 -mfpmath=sse)
 set(CMAKE_REQUIRED_FLAGS ${MENU_M32_FLAGS})
 set(CMAKE_REQUIRED_LINK_OPTIONS -m32)
@@ -24,8 +27,10 @@ check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_M32)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(NOT MENU_HAVE_M32)
-  menu_left_out(WARNING "The compiler cannot link -m32 programs (Debian: g++-multilib): "
-                  "the 32-bit profiles are built as native programs")
+  unset(MENU_HAVE_M32 CACHE)
+  menu_after_install(after)
+  menu_left_out("The compiler cannot link -m32 programs (Debian: g++-multilib): "
+                "the 32-bit profiles are built as native programs. ${after}")
 endif()
 
 # How the deliverables of each word size are linked: fully static as
@@ -39,7 +44,8 @@ endif()
 # frame description at start and sorts them all at the first exception:
 # millions of instructions for one error stop). Not in sanitizer builds.
 # MENU_STATIC_LINK and MENU_STATIC_LINK_32 hold the link options, empty
-# where the programs are linked dynamically.
+# where the programs are linked dynamically. As above, a failed check is not
+# kept.
 include(CheckCXXSourceRuns)
 set(MENU_STATIC_LINK "")
 set(MENU_STATIC_LINK_32 "")
@@ -61,18 +67,22 @@ if(NOT MENU_SANITIZE)
     if(MENU_HAVE_STATIC_PIE_RELR${suffix})
       set(MENU_STATIC_LINK${suffix} -static-pie -Wl,-z,pack-relative-relocs)
     else()
+      unset(MENU_HAVE_STATIC_PIE_RELR${suffix} CACHE)
       set(CMAKE_REQUIRED_LINK_OPTIONS ${m32} -static-pie)
       check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC_PIE${suffix})
       if(MENU_HAVE_STATIC_PIE${suffix})
         set(MENU_STATIC_LINK${suffix} -static-pie)
+      else()
+        unset(MENU_HAVE_STATIC_PIE${suffix} CACHE)
       endif()
     endif()
     unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
   endforeach()
   if(NOT MENU_STATIC_LINK)
-    menu_left_out(STATUS "No static-pie link (Debian: libc6-dev): deliverables are linked "
-                         "dynamically")
+    menu_after_install(after)
+    menu_left_out("No static-pie link (Debian: libc6-dev): deliverables are linked "
+                  "dynamically. ${after}")
   endif()
 endif()
 
