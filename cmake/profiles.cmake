@@ -243,7 +243,9 @@ endfunction()
 # Reads the profile table and adds every deliverable in it. The first
 # program's default deliverable is the project's: ./run starts it when named
 # none. defaults.txt in the build tree lists each program's default
-# ("program deliverable", the project's first) for the scripts.
+# ("program deliverable", the project's first) for the scripts; names.txt
+# every executable that ./run takes, "deliverable <name>" in the order of
+# the table, then "driver <name>" for each routines driver.
 function(menu_add_all_deliverables table)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(STRINGS ${table} lines)
@@ -272,4 +274,26 @@ function(menu_add_all_deliverables table)
     string(APPEND defaults "${program} ${default}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/defaults.txt "${defaults}")
+
+  # The drivers are those the deliverables recorded; the other executables
+  # are the deliverables.
+  get_property(executables GLOBAL PROPERTY MENU_EXECUTABLES)
+  set(drivers "")
+  foreach(exe IN LISTS executables)
+    get_target_property(driver ${exe} MENU_DRIVER)
+    if(driver)
+      list(APPEND drivers ${driver})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES drivers)
+  set(names "")
+  foreach(exe IN LISTS executables)
+    if(NOT exe IN_LIST drivers)
+      string(APPEND names "deliverable ${exe}\n")
+    endif()
+  endforeach()
+  foreach(driver IN LISTS drivers)
+    string(APPEND names "driver ${driver}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/names.txt "${names}")
 endfunction()
