@@ -9,9 +9,12 @@ include(CheckCXXSourceCompiles)
 set(menu_link_probe "#include <string>\nint main() { return std::string(\"x\").size() == 1 ? 0 : 1; }")
 
 # Can this compiler build and link 32-bit programs (with the sanitizers, in a
-# sanitizer build)? Checked once. 32-bit code does its floating point in SSE2
-# registers: the x87 unit's excess precision rounds twice and breaks the
-# correctly rounded conversion of decimal numbers.
+# sanitizer build)? A success is kept in the cache; a failure is not, so
+# that every configure checks again, as find_package looks again for a
+# package it did not find, and a package installed since is used. 32-bit
+# code does its floating point in SSE2 registers: the x87 unit's excess
+# precision rounds twice and breaks the correctly rounded conversion of
+# decimal numbers.
 set(MENU_M32_FLAGS -m32 -msse2 -mfpmath=sse)
 set(CMAKE_REQUIRED_FLAGS ${MENU_M32_FLAGS})
 set(CMAKE_REQUIRED_LINK_OPTIONS -m32)
@@ -24,8 +27,10 @@ check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_M32)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(NOT MENU_HAVE_M32)
-  menu_left_out(WARNING "The compiler cannot link -m32 programs (Debian: g++-multilib): "
-                  "the 32-bit profiles are built as native programs")
+  unset(MENU_HAVE_M32 CACHE)
+  menu_after_install(after)
+  menu_left_out("The compiler cannot link -m32 programs (Debian: g++-multilib): "
+                "the 32-bit profiles are built as native programs. ${after}")
 endif()
 
 # How the deliverables of each word size are linked: fully static as
@@ -39,7 +44,8 @@ endif()
 # frame description at start and sorts them all at the first exception:
 # millions of instructions for one error stop). Not in sanitizer builds.
 # MENU_STATIC_LINK and MENU_STATIC_LINK_32 hold the link options, empty
-# where the programs are linked dynamically.
+# where the programs are linked dynamically. As above, a failed check is not
+# kept.
 include(CheckCXXSourceRuns)
 set(MENU_STATIC_LINK "")
 set(MENU_STATIC_LINK_32 "")
@@ -61,18 +67,24 @@ if(NOT MENU_SANITIZE)
     if(MENU_HAVE_STATIC_PIE_RELR${suffix})
       set(MENU_STATIC_LINK${suffix} -static-pie -Wl,-z,pack-relative-relocs)
     else()
+      foreach(entry "" _COMPILED _EXITCODE)  # the check's and its try_run's
+        unset(MENU_HAVE_STATIC_PIE_RELR${suffix}${entry} CACHE)
+      endforeach()
       set(CMAKE_REQUIRED_LINK_OPTIONS ${m32} -static-pie)
       check_cxx_source_compiles("${menu_link_probe}" MENU_HAVE_STATIC_PIE${suffix})
       if(MENU_HAVE_STATIC_PIE${suffix})
         set(MENU_STATIC_LINK${suffix} -static-pie)
+      else()
+        unset(MENU_HAVE_STATIC_PIE${suffix} CACHE)
       endif()
     endif()
     unset(CMAKE_REQUIRED_FLAGS)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
   endforeach()
   if(NOT MENU_STATIC_LINK)
-    menu_left_out(STATUS "No static-pie link (Debian: libc6-dev): deliverables are linked "
-                         "dynamically")
+    menu_after_install(after)
+    menu_left_out("No static-pie link (Debian: libc6-dev): deliverables are linked "
+                  "dynamically. ${after}")
   endif()
 endif()
 
@@ -233,7 +245,9 @@ endfunction()
 # Reads the profile table and adds every deliverable in it. The first
 # program's default deliverable is the project's: ./run starts it when named
 # none. defaults.txt in the build tree lists each program's default
-# ("program deliverable", the project's first) for the scripts.
+# ("program deliverable", the project's first) for the scripts; names.txt
+# every executable that ./run takes, "deliverable <name>" in the order of
+# the table, then "driver <name>" for each routines driver.
 function(menu_add_all_deliverables table)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(STRINGS ${table} lines)
@@ -262,4 +276,26 @@ function(menu_add_all_deliverables table)
     string(APPEND defaults "${program} ${default}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/defaults.txt "${defaults}")
+
+  # The drivers are those the deliverables recorded; the other executables
+  # are the deliverables.
+  get_property(executables GLOBAL PROPERTY MENU_EXECUTABLES)
+  set(drivers "")
+  foreach(exe IN LISTS executables)
+    get_target_property(driver ${exe} MENU_DRIVER)
+    if(driver)
+      list(APPEND drivers ${driver})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES drivers)
+  set(names "")
+  foreach(exe IN LISTS executables)
+    if(NOT exe IN_LIST drivers)
+      string(APPEND names "deliverable ${exe}\n")
+    endif()
+  endforeach()
+  foreach(driver IN LISTS drivers)
+    string(APPEND names "driver ${driver}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/names.txt "${names}")
 endfunction()
