@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 namespace console {
 
@@ -40,10 +39,9 @@ Console::Console(std::string_view program, std::string input, std::size_t chunk)
   if (map == MAP_FAILED) throw std::bad_alloc();
   map_ = static_cast<unsigned char*>(map);
   guard_ = map_ + map_size_ - page;
-  if (::mprotect(guard_, page, PROT_NONE) != 0) {
-    const int failure = errno;
+  if (::mprotect(guard_, page, PROT_NONE) != 0) {  // no memory for one more mapping
     ::munmap(map_, map_size_);
-    throw std::system_error(failure, std::generic_category(), "mprotect");
+    throw std::bad_alloc();
   }
 }
 
@@ -54,6 +52,16 @@ Console::~Console() {
 void Console::prepare() {
   if (memory_) return;
   out_.reserve(kOutputLimit + kInputChunk);
+}
+
+std::string Console::message(std::initializer_list<std::string_view> parts) const {
+  std::size_t size = program_.size() + 2;
+  for (std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  text.append(program_).append(": ");
+  for (std::string_view part : parts) text.append(part);
+  return text;
 }
 
 void Console::flush() {
@@ -121,8 +129,7 @@ bool Console::refill() {
     if (failure == EINTR) continue;
     if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(in_fd_, POLLIN);
     if (failure == 0) continue;
-    throw Stop{std::string(program_) + ": cannot read standard input: " + std::strerror(failure) +
-               "\n"};
+    throw Stop{message({"cannot read standard input: ", std::strerror(failure), "\n"})};
   }
 }
 
@@ -151,8 +158,7 @@ void Console::write_fd(int fd, std::string_view text, std::string_view what) {
     if (failure == EAGAIN || failure == EWOULDBLOCK) failure = wait_for(fd, POLLOUT);
     if (failure == 0) continue;
     if (fd == err_fd_) throw Stop{};  // nowhere left to say so
-    throw Stop{std::string(program_) + ": cannot write " + std::string(what) + ": " +
-               std::strerror(failure) + "\n"};
+    throw Stop{message({"cannot write ", what, ": ", std::strerror(failure), "\n"})};
   }
 }
 

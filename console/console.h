@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -62,6 +63,10 @@ class Console {
   // The name that begins every message of the program: "TORVMAIN",
   // "melq-routines-200701".
   std::string_view program() const { return program_; }
+
+  // A message of the program: its name, ": " and the parts, made in one
+  // allocation. message({"cannot read \"", item, "\""}).
+  std::string message(std::initializer_list<std::string_view> parts) const;
 
   // Appends text to standard output. The buffer is handed to the system
   // before it would grow past kOutputLimit.

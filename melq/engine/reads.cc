@@ -117,8 +117,7 @@ std::string not_a_number_message(Console& con, const NumberRead& read) {
   const int next = con.peek();
   const bool longer = next != Console::kEnd && !is_white_space(next);
 
-  std::string message(con.program());
-  message += ": cannot read \"";
+  std::string message = con.message({"cannot read \""});
   console::append_shown(message, item, "\"\\");
   message += '"';
   if (longer) message += "...";
@@ -187,7 +186,7 @@ std::int32_t read_menu_number(Console& con, Base base) {
   const NumberRead read = read_number(con, base);
   if (read.outcome == NumberRead::Outcome::kNumber) return read.value;
   if (read.outcome == NumberRead::Outcome::kEnd) {
-    throw console::Stop{std::string(con.program()) + ": input ended where a number was expected\n"};
+    throw console::Stop{con.message({"input ended where a number was expected\n"})};
   }
   throw console::Stop{not_a_number_message(con, read)};
 }

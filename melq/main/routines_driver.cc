@@ -241,8 +241,7 @@ int main(int argc, char** argv) {
     try {
       return run(con, routine, args);
     } catch (const notation::BadArgument& failure) {
-      throw console::Stop{std::string(con.program()) + ": " + failure.message +
-                          "\nusage: " + std::string(con.program()) + std::string(kUsage)};
+      throw console::Stop{con.message({failure.message, "\nusage: ", con.program(), kUsage})};
     }
   });
 }

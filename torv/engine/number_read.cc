@@ -159,8 +159,7 @@ class Item {
     for (;;) {
       const int c = con_.peek();
       if (c == Console::kEnd) {
-        throw console::Stop{std::string(con_.program()) + ": input ended where " + wanted_ +
-                            " was expected\n"};
+        throw console::Stop{con_.message({"input ended where ", wanted_, " was expected\n"})};
       }
       if (!is_blank(c) && c != '\n') break;
       con_.get();
@@ -179,8 +178,7 @@ class Item {
     while (length_ < kLookAhead && !ends_item(con_.peek())) take();
     // The length is told exactly up to kLookAhead bytes.
     const bool cut = length_ > kLookAhead || !ends_item(con_.peek());
-    std::string message(con_.program());
-    message += ": cannot read \"";
+    std::string message = con_.message({"cannot read \""});
     console::append_shown(message, std::string_view(shown_, shown_len_), "\"\\");
     message += '"';
     if (cut) {

@@ -106,8 +106,7 @@ int main(int argc, char** argv) {
       }
     } catch (const notation::BadArgument& bad) {
       // A bad command line: the message and the usage, status 2.
-      throw console::Stop{std::string(con.program()) + ": " + bad.message + "\n" +
-                          std::string(kUsage)};
+      throw console::Stop{con.message({bad.message, "\n", kUsage})};
     }
     return 0;
   });
