@@ -51,7 +51,8 @@ class Console {
   // at once), as a descriptor hands it out: each read replaces the bytes of
   // the one before, and the byte after those handed out cannot be read at
   // all (it lies on a page without access), so code that looks past them
-  // fails at once instead of seeing the rest of the input.
+  // fails at once instead of seeing the rest of the input. `program` must
+  // outlive the console, as above.
   Console(std::string_view program, std::string input, std::size_t chunk = SIZE_MAX);
 
   // Output still buffered is not written here: finish() or flush() does,
