@@ -3,10 +3,11 @@
 # the file ERR names (a line "[usage]" in it standing for the lines of
 # usage.txt beside it, and "[program]" for the file name of PROGRAM, where
 # one walk runs on several programs that each say their own name), or, when
-# there is no such file, checks that standard error is empty. MASK, when set, is a regular expression for values that
-# change from run to run: each of its matches in the program's standard
-# output keeps its first group, followed by " <masked>", before it is
-# compared; OUTPUT holds the text so replaced.
+# there is no such file, checks that standard error is empty. MASK, when
+# set, is a regular expression for values that change from run to run: each
+# of its matches in the program's standard output keeps its first group,
+# followed by " <masked>", before it is compared; OUTPUT holds the text so
+# replaced.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(v PROGRAM INPUT OUTPUT STATUS WORK)

@@ -13,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -32,21 +31,6 @@ using console::Console;
 
 constexpr melq::CharCode kCharCode =
     CHAR_CODE_SIGNED ? melq::CharCode::kSigned : melq::CharCode::kUnsigned;
-
-// "melq-routines-" and the profile's CMPTYP, made by the compiler: the
-// name is there before anything is allocated, for every message.
-constexpr auto kNameText = [] {
-  constexpr std::string_view kPrefix = "melq-routines-";
-  std::array<char, kPrefix.size() + 11> text{};
-  std::size_t n = kPrefix.copy(text.data(), kPrefix.size());
-  char digits[11];
-  std::size_t count = 0;
-  for (std::int64_t v = CMPTYP; count == 0 || v != 0; v /= 10)
-    digits[count++] = static_cast<char>('0' + v % 10);
-  while (count > 0) text[n++] = digits[--count];
-  return std::pair{text, n};
-}();
-constexpr std::string_view kName(kNameText.first.data(), kNameText.second);
 
 // The usage, after the line that says what was wrong.
 constexpr std::string_view kUsage =
@@ -234,7 +218,7 @@ int run(Console& con, std::string_view routine, std::span<const std::string_view
 }  // namespace
 
 int main(int argc, char** argv) {
-  Console con(0, 1, 2, kName);
+  Console con(0, 1, 2, ROUTINES_DRIVER);
   const std::string_view routine = argc > 1 ? argv[1] : "";
   const std::vector<std::string_view> args(argv + (argc > 1 ? 2 : argc), argv + argc);
   return con.finish([&] {
